@@ -1,0 +1,13 @@
+// The key filter shared by every conversion field: which typed characters may enter a field.
+#pragma once
+
+namespace hdb {
+
+inline constexpr char32_t kBackspace = 8;
+
+// True for the ASCII digits, the full stop, backspace (8) and the locale's decimal separator;
+// false for everything else (letters, blanks, signs, Enter, Escape, the control characters of
+// Ctrl+C/V/X/Z, full-width digits). Several full stops may be typed: the parser judges them.
+bool keyFilterAdmits(char32_t typed, char32_t decimalSeparator = U'.');
+
+} // namespace hdb

@@ -1,0 +1,67 @@
+// Rules. Constants go through the program's own number parser with "." as separator, so they
+// do not depend on the C locale, and a literal of up to nineteen digits is rounded once.
+#include "rule.h"
+
+#include "conversion_error.h"
+#include "number_parser.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace hdb {
+namespace {
+
+Number constantFrom(std::string_view literal) {
+    const ParseResult parsed = parseNumber(literal, ".");
+    if (!parsed)
+        throw std::invalid_argument("not a decimal constant: " + std::string(literal));
+    return parsed.value;
+}
+
+} // namespace
+
+Step mul(std::string_view literal) {
+    return {StepKind::multiply, constantFrom(literal)};
+}
+Step div(std::string_view literal) {
+    return {StepKind::divide, constantFrom(literal)};
+}
+Step add(std::string_view literal) {
+    return {StepKind::add, constantFrom(literal)};
+}
+Step sub(std::string_view literal) {
+    return {StepKind::subtract, constantFrom(literal)};
+}
+
+Rule::Rule(std::initializer_list<Step> steps) {
+    if (steps.size() > kMaxSteps)
+        throw std::length_error("a rule has at most four steps");
+    for (const Step& step : steps)
+        steps_[count_++] = step;
+}
+
+Number Rule::apply(Number value) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Step& step = steps_[i];
+        switch (step.kind) {
+        case StepKind::multiply:
+            value = value * step.constant;
+            break;
+        case StepKind::divide:
+            value = value / step.constant;
+            break;
+        case StepKind::add:
+            value = value + step.constant;
+            break;
+        case StepKind::subtract:
+            value = value - step.constant;
+            break;
+        }
+        if (!std::isfinite(value))
+            throw OverflowError();
+    }
+    return value;
+}
+
+} // namespace hdb

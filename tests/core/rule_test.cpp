@@ -1,0 +1,54 @@
+// Rule steps: decimal constants, left-to-right evaluation with every step rounded, overflow.
+#include "conversion_error.h"
+#include "rule.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace hdb {
+namespace {
+
+TEST(Rule, ConstantsAreTheNearestValuesOfTheirLiterals) {
+    static_assert(std::numeric_limits<Number>::digits == 64);
+    EXPECT_EQ(mul("3.281").constant, 3.281L);
+    EXPECT_NE(mul("3.281").constant, Number(3.281)); // the double literal is another value
+    EXPECT_EQ(div("0.000000385641").constant, 0.000000385641L);
+    EXPECT_EQ(add("32").constant, 32);
+    EXPECT_THROW(mul("3,281"), std::invalid_argument);
+}
+
+TEST(Rule, AppliesStepsLeftToRightEachRounded) {
+    struct Case {
+        Rule rule;
+        Number input;
+        Number expected;
+    };
+    const Case cases[] = {
+        {{}, 7.5L, 7.5L}, // plain copy
+        {{mul("60")}, 5, 300},
+        {{div("3600")}, 1, 1.0L / 3600},
+        {{sub("32"), div("9"), mul("5")}, 0, (0 - 32.0L) / 9 * 5}, // Fahrenheit to Celsius
+        {{div("5"), mul("9"), add("32")}, 100, 212},               // Celsius to Fahrenheit
+        {{mul("10"), div("3")}, 3, 10},                            // zhang: 3 gives exactly 10
+        {{mul("1000"), div("12.5663706")}, 1, 1000 / 12.5663706L},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rule.apply(c.input), c.expected);
+    // The order matters: dividing first rounds where multiplying first does not.
+    EXPECT_NE((Rule{div("3"), mul("10")}.apply(1)), (Rule{mul("10"), div("3")}.apply(1)));
+}
+
+TEST(Rule, StepBeyondTheRangeRaisesOverflow) {
+    try {
+        Rule{mul("31536000")}.apply(1e4926L);
+        FAIL() << "no overflow raised";
+    } catch (const OverflowError& error) {
+        EXPECT_STREQ(error.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(Rule{div("1e4000")}.apply(1e-4000L), 0); // underflow is no error
+    EXPECT_THROW((Rule{mul("1"), mul("2"), mul("3"), mul("4"), mul("5")}), std::length_error);
+}
+
+} // namespace
+} // namespace hdb
