@@ -1,0 +1,61 @@
+// The shape of a page table: every field, caption, label and rule of one tab as data, read
+// by the one generic builder and the one generic recompute.
+#pragma once
+
+#include "group.h"
+#include "rule.h"
+
+#include <string_view>
+#include <vector>
+
+namespace hdb::pages {
+
+struct Position {
+    int left = 0;
+    int top = 0;
+};
+
+enum class LabelFont {
+    window,   // the window's font: 宋体, 12 pixels
+    exponent, // 宋体, 9 pixels: superscripts drawn over blanks left for them in another label
+};
+
+struct Label {
+    std::string_view name; // objectName; empty for labels that have none
+    std::string_view caption;
+    Position at;
+    LabelFont font = LabelFont::window;
+    int width = 0; // 0: as wide as its caption
+    int height = 0;
+};
+
+struct Field {
+    std::string_view name;
+    Position at;
+    Label caption; // the unit caption to the field's right
+    Rule toHub;    // empty for the hub and for plain copies
+    Rule fromHub;
+};
+
+struct Group {
+    std::string_view handler; // the recompute handler's name, e.g. "edSecKeyUp"
+    std::string_view hub;
+    std::vector<Field> fields;                // in tab order
+    std::vector<std::string_view> writeOrder; // every field but the hub; empty: tab order
+};
+
+struct Page {
+    std::string_view sheet;   // "TabSheet1"
+    std::string_view caption; // the tab's caption, "时间"
+    std::vector<Group> groups;
+    std::vector<Label> labels; // every label that is not a field's unit caption
+};
+
+// The sixteen pages in tab order.
+const std::vector<const Page*>& allPages();
+
+// The group's plan for the recompute: names resolved to tab-order indices. Throws
+// std::logic_error when the table names a hub or write-order field it does not hold.
+GroupPlan planFor(const Group& group);
+
+} // namespace hdb::pages

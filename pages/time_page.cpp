@@ -1,0 +1,31 @@
+// The time page: seconds, minutes, hours, days and years (of 365 days), through the second.
+#include "pages.h"
+
+namespace hdb::pages {
+
+// clang-format off: one row per field reads better than any wrapping
+const Page& timePage() {
+    static const Page page{
+        .sheet = "TabSheet1",
+        .caption = "时间",
+        .groups = {{
+            .handler = "edSecKeyUp",
+            .hub = "edSec",
+            .fields = {
+                {.name = "edSec",  .at = {32, 24},  .caption = {"Label1", "秒 ＝ ", {112, 28}}},
+                {.name = "edMin",  .at = {152, 24}, .caption = {"Label2", "分 ＝ ", {232, 28}},   .toHub = {mul("60")},       .fromHub = {div("60")}},
+                {.name = "edHour", .at = {264, 24}, .caption = {"Label3", "小时 ＝ ", {344, 28}}, .toHub = {mul("3600")},     .fromHub = {div("3600")}},
+                {.name = "edDay",  .at = {392, 24}, .caption = {"Label4", "天 ＝ ", {472, 28}},   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
+                {.name = "edYear", .at = {504, 24}, .caption = {"Label5", "年", {584, 28}},       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
+            },
+        }},
+        .labels = {
+            {"Label8", "注：一年按365天换算。", {24, 252}},
+            {"Label139", "英文单位符号: 秒(S)、毫秒(MS)、分(min)、天(d)、年(y)。", {24, 280}},
+        },
+    };
+    return page;
+}
+// clang-format on
+
+} // namespace hdb::pages

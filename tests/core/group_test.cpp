@@ -1,0 +1,144 @@
+// The one recompute, on the time page's table and on small groups built to show a fault.
+#include "conversion_error.h"
+#include "group.h"
+#include "pages.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hdb {
+namespace {
+
+// Field texts in memory, with a log of every write in order.
+class MemoryTexts : public FieldTexts {
+  public:
+    explicit MemoryTexts(std::vector<std::string> texts) : texts_(std::move(texts)) {}
+    std::string text(int field) const override { return texts_.at(field); }
+    void setText(int field, const std::string& text) override {
+        texts_.at(field) = text;
+        writes.push_back(field);
+    }
+    const std::vector<std::string>& texts() const { return texts_; }
+    std::vector<int> writes;
+
+  private:
+    std::vector<std::string> texts_;
+};
+
+const GroupPlan& timePlan() {
+    static const GroupPlan plan = pages::planFor(pages::timePage().groups.at(0));
+    return plan;
+}
+
+enum TimeField { sec, min, hour, day, year };
+
+TEST(Recompute, TimePageCases) {
+    struct Case {
+        TimeField sender;
+        const char* typed;
+        std::vector<std::string> expected; // sec, min, hour, day, year
+    };
+    const Case cases[] = {
+        {min, "5", {"300", "5", "0.083333333", "0.003472222", "0.000009513"}},
+        {year, "1", {"31536000", "525600", "8760", "365", "1"}},
+        {day, "1", {"86400", "1440", "24", "1", "0.002739726"}},
+        {hour, "1", {"3600", "60", "1", "0.041666667", "0.000114155"}},
+        {sec, "1", {"1", "0.016666667", "0.000277778", "0.000011574", "0.000000032"}},
+        {sec, "0.01", {"0.01", "0.000166667", "0.000002778", "0.000000116", "0"}},
+        {sec,
+         "86400.5",
+         {"86400.5", "1440.008333333", "24.000138889", "1.000005787", "0.002739742"}},
+        {min,
+         "1000000000000000000",
+         {"6E19", "1000000000000000000", "16666666666666666.7", "694444444444444.444",
+          "1902587519025.87519"}},
+        {hour, ".", {"0", "0", ".", "0", "0"}},
+        {min, "007", {"420", "007", "0.116666667", "0.004861111", "0.000013318"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> texts(5);
+        texts[c.sender] = c.typed;
+        MemoryTexts memory(texts);
+        recomputeGroup(timePlan(), c.sender, memory, ".");
+        EXPECT_EQ(memory.texts(), c.expected) << "typed " << c.typed << " in field " << c.sender;
+    }
+}
+
+TEST(Recompute, WritesTheHubFirstThenTheWriteOrderNeverTheSender) {
+    MemoryTexts fromDay({"", "", "", "2", ""});
+    recomputeGroup(timePlan(), day, fromDay, ".");
+    EXPECT_EQ(fromDay.writes, (std::vector<int>{sec, min, hour, year}));
+
+    MemoryTexts fromHub({"60", "", "", "", ""});
+    recomputeGroup(timePlan(), sec, fromHub, ".");
+    EXPECT_EQ(fromHub.writes, (std::vector<int>{min, hour, day, year}));
+}
+
+// Tab into the minutes after typing 1 second: the minutes' rounded text goes back to seconds.
+TEST(Recompute, OtherFieldsCarryTheHubsRoundedText) {
+    MemoryTexts memory({"1", "", "", "", ""});
+    recomputeGroup(timePlan(), sec, memory, ".");
+    recomputeGroup(timePlan(), min, memory, ".");
+    EXPECT_EQ(memory.texts(), (std::vector<std::string>{"1.00000002", "0.016666667", "0.000277778",
+                                                        "0.000011574", "0.000000032"}));
+}
+
+TEST(Recompute, EmptySenderChangesNothing) {
+    MemoryTexts memory({"7", "", "1", "2", ""});
+    recomputeGroup(timePlan(), year, memory, ".");
+    EXPECT_TRUE(memory.writes.empty());
+}
+
+TEST(Recompute, RejectedSenderRaisesBeforeAnyWrite) {
+    for (const char* typed : {"..", "5..", "1 2", "abc"}) {
+        MemoryTexts memory({"7", "", "1", "2", typed});
+        try {
+            recomputeGroup(timePlan(), year, memory, ".");
+            ADD_FAILURE() << "no error for " << typed;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(),
+                      "'" + std::string(typed) + "' is not a valid floating point value");
+        }
+        EXPECT_TRUE(memory.writes.empty()) << typed;
+    }
+}
+
+// A from-hub rule that overflows stops the recompute there: earlier writes stay.
+TEST(Recompute, FailingStepKeepsEarlierWrites) {
+    const GroupPlan plan{
+        .fields = {{},
+                   {{div("1e4000")}, {mul("1e4000")}},
+                   {{mul("2")}, {div("2")}},
+                   {{mul("3")}, {div("3")}}},
+        .hub = 0,
+        .writeOrder = {2, 1, 3},
+    };
+    MemoryTexts memory({"", "", "", "6e3000"});
+    EXPECT_THROW(recomputeGroup(plan, 3, memory, "."), OverflowError);
+    EXPECT_EQ(memory.texts(), (std::vector<std::string>{"1.8E3001", "", "9E3000", "6e3000"}));
+}
+
+TEST(Recompute, SenderOutsideTheGroupDoesNothing) {
+    MemoryTexts memory({"1", "", "", "", ""});
+    recomputeGroup(timePlan(), 5, memory, ".");
+    recomputeGroup(timePlan(), -1, memory, ".");
+    EXPECT_TRUE(memory.writes.empty());
+}
+
+TEST(PageTables, EveryGroupResolvesAndNamesAreUnique) {
+    std::map<std::string_view, int> names;
+    for (const pages::Page* page : pages::allPages())
+        for (const pages::Group& group : page->groups) {
+            const GroupPlan plan = pages::planFor(group);
+            EXPECT_EQ(plan.fields.size(), group.fields.size());
+            for (const pages::Field& field : group.fields)
+                EXPECT_EQ(++names[field.name], 1) << field.name;
+        }
+    EXPECT_EQ(pages::allPages().size(), 16u);
+}
+
+} // namespace
+} // namespace hdb
