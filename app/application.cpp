@@ -1,0 +1,58 @@
+// Application set-up. Hints show after half a second, as on the desktop the program was
+// designed for; Qt's own default is 700 ms.
+#include "application.h"
+
+#include "error_reporter.h"
+#include "song_font.h"
+
+#include <QIcon>
+#include <QProxyStyle>
+
+#include <exception>
+
+// The pictures live in a static library: referencing the initialiser links them in.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace hdb {
+namespace {
+
+constexpr int kHintDelayMs = 500;
+
+class HintTimingStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return kHintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& programName)
+    : QApplication(argc, argv) {
+    initResources();
+    ErrorReporter::setApplicationTitle(applicationTitleFor(programName));
+    setFont(songFont(kWindowFontPixels));
+    setStyle(new HintTimingStyle);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hengdubao-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error);
+    } catch (...) {
+        ErrorReporter::report(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace hdb

@@ -1,0 +1,18 @@
+// The application object shared by the program and the replay driver: the Song face, the hint
+// timing, the icon and the error title, and a last guard so no exception crosses the event loop.
+#pragma once
+
+#include <QApplication>
+
+namespace hdb {
+
+class Application : public QApplication {
+    Q_OBJECT
+  public:
+    // `programName` gives the error title ("hengdubao" -> "Hengdubao").
+    Application(int& argc, char** argv, const QString& programName);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace hdb

@@ -1,0 +1,119 @@
+// Key handling of the conversion fields. Keys that edit without typing a character (Delete,
+// arrows, Home, End, Shift+Insert) and Tab are never filtered; Tab must reach the focus logic.
+#include "conversion_fields.h"
+
+#include "error_reporter.h"
+#include "key_filter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <exception>
+#include <limits>
+
+namespace hdb {
+namespace {
+
+// The texts of one bound group, read from and written to its edit boxes.
+class EditTexts : public FieldTexts {
+  public:
+    explicit EditTexts(const std::vector<QLineEdit*>& edits) : edits_(edits) {}
+    std::string text(int field) const override { return edits_[field]->text().toStdString(); }
+    void setText(int field, const std::string& text) override {
+        edits_[field]->setText(QString::fromStdString(text));
+    }
+
+  private:
+    const std::vector<QLineEdit*>& edits_;
+};
+
+constexpr char32_t kNoCharacter = 0;
+
+// The character a key press types into an edit box, or kNoCharacter for keys that only edit
+// or move. Ctrl+letter reaches an edit box as its control character (Ctrl+V as 22), whatever
+// text the platform attaches to the event.
+char32_t typedCharacter(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return char32_t(key - Qt::Key_A + 1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return U'\r';
+    case Qt::Key_Escape:
+        return U'\x1b';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return kNoCharacter;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return kNoCharacter;
+    return text.toUcs4().value(0);
+}
+
+} // namespace
+
+ConversionFields::ConversionFields(QObject* parent) : QObject(parent) {}
+
+void ConversionFields::addGroup(GroupPlan plan, std::vector<QLineEdit*> edits) {
+    const int group = int(groups_.size());
+    for (int field = 0; field < int(edits.size()); ++field) {
+        QLineEdit* edit = edits[field];
+        edit->setMaxLength(std::numeric_limits<int>::max()); // no limit of our own on the text
+        edit->setAttribute(Qt::WA_InputMethodEnabled,
+                           false); // composed text would bypass the filter
+        edit->installEventFilter(this);
+        places_.insert(edit, {group, field});
+    }
+    groups_.push_back({std::move(plan), std::move(edits)});
+}
+
+void ConversionFields::setDecimalSeparator(const QString& separator) {
+    if (separator.size() != 1)
+        return; // the core reads one character; keep the last good one
+    separator_ = separator;
+    separatorUtf8_ = separator.toStdString();
+}
+
+bool ConversionFields::keyPressAdmitted(const QKeyEvent* event) const {
+    const char32_t typed = typedCharacter(event);
+    return typed == kNoCharacter || keyFilterAdmits(typed, separator_.toUcs4().value(0));
+}
+
+void ConversionFields::recomputeFrom(QLineEdit* edit) {
+    const auto place = places_.find(edit);
+    if (place == places_.end())
+        return;
+    BoundGroup& group = groups_[place->group];
+    try {
+        EditTexts texts(group.edits);
+        recomputeGroup(group.plan, place->field, texts, separatorUtf8_);
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error);
+    }
+}
+
+bool ConversionFields::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return !keyPressAdmitted(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        recomputeFrom(static_cast<QLineEdit*>(watched));
+    return false;
+}
+
+} // namespace hdb

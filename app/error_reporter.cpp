@@ -1,0 +1,69 @@
+// Error reporter. The presenter is swappable so that the replay driver and the tests can see
+// every report without a modal loop waiting for OK.
+#include "error_reporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace hdb {
+namespace {
+
+struct ReporterState {
+    QString title = QStringLiteral("Hengdubao");
+    ErrorReporter::Presenter presenter;
+};
+
+ReporterState& state() {
+    static ReporterState reporter;
+    return reporter;
+}
+
+void showMessageBox(const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+QString applicationTitleFor(const QString& executableFileName) {
+    const QString stem = executableFileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
+}
+
+QString withFullStop(const QString& message) {
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+void ErrorReporter::setApplicationTitle(const QString& title) {
+    state().title = title;
+}
+
+QString ErrorReporter::applicationTitle() {
+    return state().title;
+}
+
+void ErrorReporter::setPresenter(Presenter presenter) {
+    state().presenter = std::move(presenter);
+}
+
+void ErrorReporter::report(const std::exception& error) noexcept {
+    report(QString::fromUtf8(error.what()));
+}
+
+void ErrorReporter::report(const QString& message) noexcept {
+    try {
+        const QString text = withFullStop(message);
+        if (state().presenter)
+            state().presenter(state().title, text);
+        else
+            showMessageBox(state().title, text);
+    } catch (...) {
+        // Reporting is the last resort: a failure here has nowhere left to go.
+    }
+}
+
+} // namespace hdb

@@ -1,0 +1,195 @@
+// Main window. Its constructor builds every component and then runs the creation steps;
+// closing runs the closing steps once, whatever way the window is closed.
+#include "main_window.h"
+
+#include "banner_host.h"
+#include "conversion_fields.h"
+#include "error_reporter.h"
+#include "page_builder.h"
+#include "page_control.h"
+#include "pages.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+namespace hdb {
+namespace {
+
+constexpr int kToolButtonSize = 40;
+constexpr int kToolButtonTop = 9;
+constexpr int kAboutButtonLeft = 667;
+constexpr int kExitButtonLeft = 707;
+constexpr int kHintDurationMs = 2500;
+constexpr QRect kBannerGeometry{1, 1, 471, 62};
+constexpr QRect kMonthCalendarGeometry{24, 64, 267, 161};
+
+void showEmptyAbout(QWidget* owner) {
+    QDialog dialog(owner);
+    dialog.exec();
+}
+
+} // namespace
+
+QString systemDecimalSeparator() {
+    return QLocale::system().decimalPoint();
+}
+
+MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWidget* parent)
+    : QWidget(parent), banner_(std::move(banner)), options_(std::move(options)) {
+    if (!options_.decimalSeparator)
+        options_.decimalSeparator = systemDecimalSeparator;
+    if (!options_.showAbout)
+        options_.showAbout = showEmptyAbout;
+    setObjectName(QStringLiteral("DWMainForm"));
+    setWindowTitle(QStringLiteral("衡度宝"));
+    resize(kClientWidth, kClientHeight);
+
+    fields_ = new ConversionFields(this);
+    readDecimalSeparator();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createPanel());
+    createPages();
+    layout->addWidget(pageControl_, 1);
+    formCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+const std::vector<QLineEdit*>& MainWindow::fieldsOfPage(int index) const {
+    return pageFields_.at(std::size_t(index));
+}
+
+QWidget* MainWindow::createPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFixedHeight(kPanelHeight);
+
+    QWidget* bannerView = banner_->createView(panel);
+    if (!bannerView)
+        bannerView = new QWidget(panel);
+    bannerView->setObjectName(QStringLiteral("BannerSoft_AD1"));
+    bannerView->setGeometry(kBannerGeometry);
+
+    QToolButton* about = createToolButton(QStringLiteral("SpeedButton7"), panel);
+    about->move(kAboutButtonLeft, kToolButtonTop);
+    about->setIcon(QIcon(QStringLiteral(":/icons/about.png")));
+    about->setIconSize({32, 32});
+    about->setToolTip(QStringLiteral("我是谁？"));
+    connect(about, &QToolButton::clicked, this, [this] { options_.showAbout(this); });
+
+    QToolButton* exit = createToolButton(QStringLiteral("SpeedButton8"), panel);
+    exit->move(kExitButtonLeft, kToolButtonTop);
+    QIcon exitIcon(QStringLiteral(":/icons/exit.png"));
+    exitIcon.addFile(QStringLiteral(":/icons/exit-disabled.png"), {}, QIcon::Disabled);
+    exit->setIcon(exitIcon);
+    exit->setIconSize({16, 16});
+    exit->setText(QStringLiteral("退出"));
+    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    exit->setToolTip(QStringLiteral("收工，走人"));
+    connect(exit, &QToolButton::clicked, this, &QWidget::close);
+    return panel;
+}
+
+QToolButton* MainWindow::createToolButton(const QString& name, QWidget* panel) {
+    auto* button = new QToolButton(panel);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // like a speed button: never takes the focus
+    button->resize(kToolButtonSize, kToolButtonSize);
+    button->setToolTipDuration(kHintDurationMs);
+    return button;
+}
+
+void MainWindow::createPages() {
+    pageControl_ = new PageControl(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    for (const pages::Page* page : pages::allPages()) {
+        BuiltPage built = buildPage(*page, nullptr);
+        for (BuiltGroup& group : built.groups)
+            fields_->addGroup(std::move(group.plan), std::move(group.edits));
+        pageFields_.push_back(std::move(built.fields));
+        pageControl_->addPage(
+            built.sheet, QString::fromUtf8(page->caption.data(), qsizetype(page->caption.size())));
+    }
+    createMonthCalendar(pageControl_->page(0));
+    pageControl_->setCurrentIndex(0);
+}
+
+void MainWindow::createMonthCalendar(QWidget* timeSheet) {
+    monthCalendar_ = new QCalendarWidget(timeSheet);
+    monthCalendar_->setObjectName(QStringLiteral("MonthCalendar1"));
+    monthCalendar_->setGeometry(kMonthCalendarGeometry);
+    monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+}
+
+// Creation: the banner starts, the calendar shows today, the seconds field reads "0". A
+// failing banner is reported and must not keep the rest of the window from starting.
+void MainWindow::formCreate() {
+    try {
+        banner_->start();
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error);
+    }
+    monthCalendar_->setSelectedDate(QDate::currentDate());
+    monthCalendar_->showSelectedDate();
+    if (QLineEdit* seconds = findChild<QLineEdit*>(QStringLiteral("edSec")))
+        seconds->setText(QStringLiteral("0"));
+}
+
+// Closing stops the banner; a failing banner is reported and the window closes all the same,
+// so that an advertising component can never keep the user from quitting.
+void MainWindow::formClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    try {
+        banner_->stop();
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    formClose();
+    event->accept();
+}
+
+// The banner hears when the application is minimised (0) and restored (1); maximising and
+// resizing say nothing. A failing write is reported and the ordinary handling still runs.
+void MainWindow::showWindowChanged(Qt::WindowStates oldState) {
+    const bool wasMinimized = oldState & Qt::WindowMinimized;
+    const bool isMinimized = windowState() & Qt::WindowMinimized;
+    if (wasMinimized == isMinimized)
+        return;
+    try {
+        banner_->setIWinState(isMinimized ? 0 : 1);
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        showWindowChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    else if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::readDecimalSeparator() {
+    fields_->setDecimalSeparator(options_.decimalSeparator());
+}
+
+} // namespace hdb

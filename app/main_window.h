@@ -1,0 +1,71 @@
+// The main window DWMainForm: the top panel with the banner and the two tool buttons, and the
+// page control with the sixteen conversion pages.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCalendarWidget;
+class QLineEdit;
+class QToolButton;
+
+namespace hdb {
+
+class BannerHost;
+class ConversionFields;
+class PageControl;
+
+inline constexpr int kClientWidth = 767; // 775 by 455 with the frame
+inline constexpr int kClientHeight = 421;
+inline constexpr int kPanelHeight = 64;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    struct Options {
+        // Where the decimal separator comes from, at start-up and on every locale change.
+        std::function<QString()> decimalSeparator;
+        // What the About button opens; by default a modal About dialog.
+        std::function<void(QWidget* owner)> showAbout;
+    };
+
+    explicit MainWindow(std::unique_ptr<BannerHost> banner, Options options = {},
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    PageControl* pageControl() const { return pageControl_; }
+    // The conversion fields of page `index` (0 to 15) in tab order.
+    const std::vector<QLineEdit*>& fieldsOfPage(int index) const;
+    BannerHost& banner() const { return *banner_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QWidget* createPanel();
+    QToolButton* createToolButton(const QString& name, QWidget* panel);
+    void createPages();
+    void createMonthCalendar(QWidget* timeSheet);
+    void formCreate();
+    void formClose();
+    void showWindowChanged(Qt::WindowStates oldState);
+    void readDecimalSeparator();
+
+    std::unique_ptr<BannerHost> banner_;
+    Options options_;
+    ConversionFields* fields_ = nullptr;
+    PageControl* pageControl_ = nullptr;
+    QCalendarWidget* monthCalendar_ = nullptr;
+    std::vector<std::vector<QLineEdit*>> pageFields_;
+    bool closed_ = false;
+};
+
+// The system locale's decimal separator.
+QString systemDecimalSeparator();
+
+} // namespace hdb

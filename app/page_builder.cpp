@@ -1,0 +1,61 @@
+// Page builder. Widgets are created in table order, which is also the focus order.
+#include "page_builder.h"
+
+#include "song_font.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace hdb {
+namespace {
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
+    auto* widget = new QLabel(qstring(label.caption), sheet);
+    widget->setObjectName(qstring(label.name));
+    widget->setTextFormat(Qt::PlainText);
+    if (label.font == pages::LabelFont::exponent)
+        widget->setFont(songFont(kExponentFontPixels));
+    widget->move(label.at.left, label.at.top);
+    widget->adjustSize();
+    if (label.width > 0)
+        widget->resize(label.width, widget->height());
+    if (label.height > 0)
+        widget->resize(widget->width(), label.height);
+    return widget;
+}
+
+QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
+    auto* edit = new QLineEdit(sheet);
+    edit->setObjectName(qstring(field.name));
+    edit->setGeometry(field.at.left, field.at.top, kFieldWidth, kFieldHeight);
+    return edit;
+}
+
+} // namespace
+
+BuiltPage buildPage(const pages::Page& page, QWidget* parent) {
+    BuiltPage built;
+    built.sheet = new QWidget(parent);
+    built.sheet->setObjectName(qstring(page.sheet));
+    for (const pages::Group& group : page.groups) {
+        BuiltGroup builtGroup{pages::planFor(group), {}};
+        for (const pages::Field& field : group.fields) {
+            QLineEdit* edit = createField(field, built.sheet);
+            createLabel(field.caption, built.sheet);
+            builtGroup.edits.push_back(edit);
+            built.fields.push_back(edit);
+        }
+        built.groups.push_back(std::move(builtGroup));
+    }
+    for (const pages::Label& label : page.labels)
+        createLabel(label, built.sheet);
+    return built;
+}
+
+} // namespace hdb

@@ -1,0 +1,59 @@
+// The error report: the title from the executable name, the full stop, and the real box.
+#include "error_reporter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace hdb {
+namespace {
+
+TEST(ErrorReporter, TitleComesFromTheExecutableName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hengdubao", "Hengdubao"},
+        {"HENGDUBAO.EXE", "Hengdubao"},
+        {"hengdubao.1.exe", "Hengdubao"},
+        {"hengdubao-replay", "Hengdubao-replay"},
+        {"", ""},
+    };
+    for (const auto& [file, title] : cases)
+        EXPECT_EQ(applicationTitleFor(QString::fromUtf8(file)), QString::fromUtf8(title)) << file;
+}
+
+TEST(ErrorReporter, AppendsAFullStopOnlyWhenMissing) {
+    EXPECT_EQ(withFullStop("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(withFullStop("Done."), "Done.");
+}
+
+// The default presenter: a modal box with the title, an error icon, the text and OK.
+TEST(ErrorReporter, ShowsAModalErrorBoxWithTitleIconTextAndOk) {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no modal message box";
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        modal = box->windowModality() == Qt::ApplicationModal;
+        box->button(QMessageBox::Ok)->click();
+    });
+    ErrorReporter::report(std::runtime_error("'..' is not a valid floating point value"));
+    EXPECT_EQ(caption, ErrorReporter::applicationTitle());
+    EXPECT_EQ(caption, "Hengdubao");
+    EXPECT_EQ(text, "'..' is not a valid floating point value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(modal);
+}
+
+} // namespace
+} // namespace hdb

@@ -1,0 +1,183 @@
+// The main window's frame: its components at start, the banner calls and their failures, and
+// key handling in the real edit boxes that the replay scenarios cannot express.
+#include "error_reporter.h"
+#include "main_window.h"
+#include "page_control.h"
+#include "recording_banner.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDate>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace hdb {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ErrorReporter::setPresenter([this](const QString& caption, const QString& message) {
+            reports.push_back((caption + ": " + message).toStdString());
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        ErrorReporter::setPresenter({});
+    }
+    MainWindow& open() {
+        window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner));
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(name); }
+
+    BannerLog banner;
+    std::vector<std::string> reports;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsWithTheTimePageAndOnlyTheSecondsFilled) {
+    MainWindow& w = open();
+    EXPECT_EQ(w.objectName(), "DWMainForm");
+    EXPECT_EQ(w.windowTitle(), "衡度宝");
+    EXPECT_EQ(banner.calls, Calls{"start"});
+    EXPECT_EQ(w.findChild<QCalendarWidget*>("MonthCalendar1")->selectedDate(),
+              QDate::currentDate());
+    const QStringList captions{
+        "时间",       "长度",     "面积",         "体积",       "容积",
+        "质量",       "速度",     "温度",         "压强",       "线密度",
+        "磁感应强度", "磁场强度", "光照、光强度", "放射性活度", "吸收剂量、剂量当量",
+        "照射量"};
+    PageControl* pages = w.pageControl();
+    ASSERT_EQ(pages->count(), captions.size());
+    EXPECT_EQ(pages->currentIndex(), 0);
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_EQ(pages->page(i)->objectName(), QString("TabSheet%1").arg(i + 1));
+    for (int i = 0; i < pages->count(); ++i)
+        for (const QLineEdit* edit : w.fieldsOfPage(i))
+            EXPECT_EQ(edit->text(), edit->objectName() == "edSec" ? "0" : "")
+                << edit->objectName().toStdString();
+    EXPECT_EQ(w.findChild<QToolButton*>("SpeedButton7")->toolTip(), "我是谁？");
+    auto* exit = w.findChild<QToolButton*>("SpeedButton8");
+    EXPECT_EQ(exit->text(), "退出");
+    EXPECT_EQ(exit->toolTip(), "收工，走人");
+    EXPECT_TRUE(exit->autoRaise());
+    EXPECT_EQ(w.findChild<QWidget*>("BannerSoft_AD1")->geometry(), QRect(1, 1, 471, 62));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, FailingBannerStartIsReportedAndStartUpGoesOn) {
+    banner.failStart = true;
+    MainWindow& w = open();
+    EXPECT_EQ(reports, Calls{"Hengdubao: banner start failed."});
+    EXPECT_EQ(field("edSec")->text(), "0");
+    EXPECT_EQ(w.findChild<QCalendarWidget*>("MonthCalendar1")->selectedDate(),
+              QDate::currentDate());
+}
+
+TEST_F(MainWindowTest, ExitButtonStopsTheBannerOnceAndCloses) {
+    MainWindow& w = open();
+    w.findChild<QToolButton*>("SpeedButton8")->click();
+    EXPECT_FALSE(w.isVisible());
+    w.close(); // a second close must not stop the banner again
+    EXPECT_EQ(banner.calls, (Calls{"start", "stop"}));
+}
+
+TEST_F(MainWindowTest, FailingBannerStopIsReportedAndTheWindowStillCloses) {
+    banner.failStop = true;
+    MainWindow& w = open();
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(reports, Calls{"Hengdubao: banner stop failed."});
+}
+
+TEST_F(MainWindowTest, MinimiseAndRestoreTellTheBannerMaximiseDoesNot) {
+    MainWindow& w = open();
+    w.setWindowState(Qt::WindowMaximized);
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(600, 400);
+    EXPECT_EQ(banner.calls, (Calls{"start", "iWinState=0", "iWinState=1"}));
+}
+
+TEST_F(MainWindowTest, FailingWinStateWriteIsReportedAndTheStateChangeStands) {
+    banner.failWinState = true;
+    MainWindow& w = open();
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(reports, Calls{"Hengdubao: banner iWinState=0 failed."});
+    EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
+}
+
+// Shortcuts arrive as control characters and are dropped; Shift+Insert and the context
+// menu's paste are not typed characters and insert unfiltered text.
+TEST_F(MainWindowTest, ClipboardShortcutsDoNothingButInsertPastes) {
+    open();
+    QLineEdit* minutes = field("edMin");
+    minutes->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText("12a");
+    QTest::keyClick(minutes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(minutes->text(), "");
+    QTest::keyClicks(minutes, "5");
+    QTest::keyClick(minutes, Qt::Key_A, Qt::ControlModifier); // select all does nothing either
+    QTest::keyClick(minutes, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(minutes->text(), "5");
+    EXPECT_EQ(field("edSec")->text(), "300");
+    QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(minutes->text(), "512a");
+    // Both the Insert and the Shift release recompute and fail; no field changes.
+    const std::string rejected = "Hengdubao: '512a' is not a valid floating point value.";
+    EXPECT_EQ(reports, (Calls{rejected, rejected}));
+    EXPECT_EQ(field("edSec")->text(), "300");
+}
+
+TEST_F(MainWindowTest, HeldKeyRecomputesOnlyOnItsRealRelease) {
+    open();
+    QLineEdit* hours = field("edHour");
+    hours->setFocus(Qt::TabFocusReason);
+    hours->setText("2");
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, "2", true);
+    QApplication::sendEvent(hours, &repeatRelease);
+    EXPECT_EQ(field("edSec")->text(), "0");
+    QTest::keyRelease(hours, Qt::Key_2);
+    EXPECT_EQ(field("edSec")->text(), "7200");
+}
+
+TEST_F(MainWindowTest, FieldsTakeLongTextAndNoComposedInput) {
+    open();
+    QLineEdit* days = field("edDay");
+    const QString longText(100000, QLatin1Char('1'));
+    days->setText(longText);
+    EXPECT_EQ(days->text().size(), longText.size());
+    EXPECT_FALSE(days->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(MainWindowTest, LocaleSeparatorIsReadAgainOnALocaleChange) {
+    QString separator = ".";
+    MainWindow::Options options;
+    options.decimalSeparator = [&] { return separator; };
+    window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner), options);
+    window->show();
+    separator = ",";
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(window.get(), &change);
+    QLineEdit* minutes = field("edMin");
+    minutes->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(minutes, "1,5");
+    EXPECT_EQ(field("edSec")->text(), "90");
+    EXPECT_EQ(field("edHour")->text(), "0,025");
+}
+
+} // namespace
+} // namespace hdb

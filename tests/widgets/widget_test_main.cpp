@@ -1,0 +1,11 @@
+// Widget tests run on Qt's offscreen platform inside the program's own application object.
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    hdb::Application app(argc, argv, QStringLiteral("hengdubao"));
+    return RUN_ALL_TESTS();
+}
