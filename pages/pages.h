@@ -6,5 +6,20 @@
 namespace hdb::pages {
 
 const Page& timePage();
+const Page& lengthPage();
+const Page& areaPage();
+const Page& volumePage();
+const Page& capacityPage();
+const Page& massPage();
+const Page& speedPage();
+const Page& temperaturePage();
+const Page& pressurePage();
+const Page& linearDensityPage();
+const Page& magneticInductionPage();
+const Page& magneticFieldPage();
+const Page& lightPage();
+const Page& radioactivityPage();
+const Page& dosePage();
+const Page& exposurePage();
 
 } // namespace hdb::pages
