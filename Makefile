@@ -1,5 +1,6 @@
 # The two commands: `make run` and `make test`. Both install what is missing
 # (Debian/Ubuntu, with apt-get as root or through sudo), configure and build first.
+MAKEFLAGS   += --no-print-directory
 BUILD       ?= build
 BUILD_BENCH ?= build-release
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)

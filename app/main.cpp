@@ -4,12 +4,15 @@
 #include "quiet_banner.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     const QString programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
                                          : QStringLiteral("hengdubao");
     hdb::Application app(argc, argv, programName);
     hdb::MainWindow window(std::make_unique<hdb::QuietBanner>());
+    if (const QScreen* screen = window.screen()) // centred when first shown
+        window.move(screen->availableGeometry().center() - window.frameGeometry().center());
     window.show();
     return app.exec();
 }
