@@ -2,8 +2,10 @@
 // closing runs the closing steps once, whatever way the window is closed.
 #include "main_window.h"
 
+#include "about_dialog.h"
 #include "banner_host.h"
 #include "conversion_fields.h"
+#include "date_span_panel.h"
 #include "error_reporter.h"
 #include "page_builder.h"
 #include "page_control.h"
@@ -12,7 +14,6 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDialog>
 #include <QFrame>
 #include <QIcon>
 #include <QLineEdit>
@@ -30,12 +31,6 @@ constexpr int kAboutButtonLeft = 667;
 constexpr int kExitButtonLeft = 707;
 constexpr int kHintDurationMs = 2500;
 constexpr QRect kBannerGeometry{1, 1, 471, 62};
-constexpr QRect kMonthCalendarGeometry{24, 64, 267, 161};
-
-void showEmptyAbout(QWidget* owner) {
-    QDialog dialog(owner);
-    dialog.exec();
-}
 
 } // namespace
 
@@ -45,22 +40,22 @@ QString systemDecimalSeparator() {
 
 MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWidget* parent)
     : QWidget(parent), banner_(std::move(banner)), options_(std::move(options)) {
-    if (!options_.decimalSeparator)
-        options_.decimalSeparator = systemDecimalSeparator;
+    if (!options_.locale)
+        options_.locale = [] { return QLocale::system(); };
     if (!options_.showAbout)
-        options_.showAbout = showEmptyAbout;
+        options_.showAbout = showAboutDialog;
     setObjectName(QStringLiteral("DWMainForm"));
     setWindowTitle(QStringLiteral("衡度宝"));
     resize(kClientWidth, kClientHeight);
 
     fields_ = new ConversionFields(this);
-    readDecimalSeparator();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createPanel());
     createPages();
     layout->addWidget(pageControl_, 1);
+    readLocale();
     formCreate();
 }
 
@@ -123,15 +118,8 @@ void MainWindow::createPages() {
         pageControl_->addPage(
             built.sheet, QString::fromUtf8(page->caption.data(), qsizetype(page->caption.size())));
     }
-    createMonthCalendar(pageControl_->page(0));
+    dateSpan_ = new DateSpanPanel(pageControl_->page(0), options_.locale());
     pageControl_->setCurrentIndex(0);
-}
-
-void MainWindow::createMonthCalendar(QWidget* timeSheet) {
-    monthCalendar_ = new QCalendarWidget(timeSheet);
-    monthCalendar_->setObjectName(QStringLiteral("MonthCalendar1"));
-    monthCalendar_->setGeometry(kMonthCalendarGeometry);
-    monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 }
 
 // Creation: the banner starts, the calendar shows today, the seconds field reads "0". A
@@ -142,8 +130,9 @@ void MainWindow::formCreate() {
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
-    monthCalendar_->setSelectedDate(QDate::currentDate());
-    monthCalendar_->showSelectedDate();
+    QCalendarWidget* calendar = dateSpan_->monthCalendar();
+    calendar->setSelectedDate(QDate::currentDate());
+    calendar->showSelectedDate();
     if (QLineEdit* seconds = findChild<QLineEdit*>(QStringLiteral("edSec")))
         seconds->setText(QStringLiteral("0"));
 }
@@ -184,12 +173,15 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange)
         showWindowChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     else if (event->type() == QEvent::LocaleChange)
-        readDecimalSeparator();
+        readLocale();
     QWidget::changeEvent(event);
 }
 
-void MainWindow::readDecimalSeparator() {
-    fields_->setDecimalSeparator(options_.decimalSeparator());
+void MainWindow::readLocale() {
+    const QLocale locale = options_.locale();
+    fields_->setDecimalSeparator(locale.decimalPoint());
+    if (dateSpan_) // a locale change can arrive before the pages exist
+        dateSpan_->setLocale(locale);
 }
 
 } // namespace hdb

@@ -2,6 +2,7 @@
 // page control with the sixteen conversion pages.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QCalendarWidget;
 class QLineEdit;
 class QToolButton;
 
@@ -17,6 +17,7 @@ namespace hdb {
 
 class BannerHost;
 class ConversionFields;
+class DateSpanPanel;
 class PageControl;
 
 inline constexpr int kClientWidth = 767; // 775 by 455 with the frame
@@ -27,8 +28,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     struct Options {
-        // Where the decimal separator comes from, at start-up and on every locale change.
-        std::function<QString()> decimalSeparator;
+        // The locale of numbers and dates, read at start-up and on every locale change.
+        std::function<QLocale()> locale;
         // What the About button opens; by default a modal About dialog.
         std::function<void(QWidget* owner)> showAbout;
     };
@@ -50,22 +51,19 @@ class MainWindow : public QWidget {
     QWidget* createPanel();
     QToolButton* createToolButton(const QString& name, QWidget* panel);
     void createPages();
-    void createMonthCalendar(QWidget* timeSheet);
     void formCreate();
     void formClose();
     void showWindowChanged(Qt::WindowStates oldState);
-    void readDecimalSeparator();
+    void readLocale();
 
     std::unique_ptr<BannerHost> banner_;
     Options options_;
     ConversionFields* fields_ = nullptr;
     PageControl* pageControl_ = nullptr;
-    QCalendarWidget* monthCalendar_ = nullptr;
+    DateSpanPanel* dateSpan_ = nullptr;
     std::vector<std::vector<QLineEdit*>> pageFields_;
     bool closed_ = false;
 };
 
-// The system locale's decimal separator.
-QString systemDecimalSeparator();
 
 } // namespace hdb

@@ -164,12 +164,12 @@ TEST_F(MainWindowTest, FieldsTakeLongTextAndNoComposedInput) {
 }
 
 TEST_F(MainWindowTest, LocaleSeparatorIsReadAgainOnALocaleChange) {
-    QString separator = ".";
+    QLocale locale(QLocale::Chinese, QLocale::China);
     MainWindow::Options options;
-    options.decimalSeparator = [&] { return separator; };
+    options.locale = [&] { return locale; };
     window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner), options);
     window->show();
-    separator = ",";
+    locale = QLocale(QLocale::German, QLocale::Germany);
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(window.get(), &change);
     QLineEdit* minutes = field("edMin");

@@ -79,9 +79,7 @@ ReplayDriver::~ReplayDriver() {
 void ReplayDriver::reset() {
     window_.reset();
     MainWindow::Options options;
-    options.decimalSeparator = [] {
-        return QLocale(QLocale::Chinese, QLocale::China).decimalPoint();
-    };
+    options.locale = [] { return QLocale(QLocale::Chinese, QLocale::China); };
     window_ = std::make_unique<MainWindow>(std::make_unique<QuietBanner>(), options);
     window_->show();
     window_->activateWindow();

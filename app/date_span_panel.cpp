@@ -1,0 +1,116 @@
+// Date-span widgets. A picker shows and edits the date only; its time of day is the one it was
+// stored with, so every span is a whole number of days and the year line ends in .93.
+#include "date_span_panel.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QTime>
+#include <QWidget>
+
+namespace hdb {
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
+    auto* widget = new QLabel(qstring(label.caption), sheet);
+    widget->setObjectName(qstring(label.name));
+    widget->move(label.at.left, label.at.top);
+    widget->adjustSize();
+    return widget;
+}
+
+QDate dateOf(const pages::DateTimeValue& value) {
+    return kDayZero.addDays(value.day);
+}
+
+// 22:20:43.05 as a time of the picker: the nearest millisecond of the stored fraction.
+QTime timeOf(const pages::DateTimeValue& value) {
+    return QTime::fromMSecsSinceStartOfDay(int(value.timeOfDay * 86400000 + 0.5L));
+}
+
+} // namespace
+
+QString longDateWithoutWeekday(const QLocale& locale) {
+    static const QRegularExpression weekday(QStringLiteral("(?<!d)dddd?(?!d)[,，、\\s]*"));
+    static const QRegularExpression trailingSeparators(QStringLiteral("[,，、\\s]+$"));
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.remove(weekday);
+    format.remove(trailingSeparators);
+    return format;
+}
+
+DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
+    : QObject(timeSheet), initial_(pages::initialPickerValue()) {
+    const pages::DateSpanTable& table = pages::dateSpanTable();
+    createLabel(table.fromLabel, timeSheet);
+    firstPicker_ = createPicker(table.firstPicker, timeSheet);
+    firstPicker_->setObjectName(QStringLiteral("DateTimePicker1"));
+    createLabel(table.toLabel, timeSheet);
+    secondPicker_ = createPicker(table.secondPicker, timeSheet);
+    secondPicker_->setObjectName(QStringLiteral("DateTimePicker2"));
+    spanResult_ = createResultLine(table.spanResult, timeSheet);
+    yearResult_ = createResultLine(table.yearResult, timeSheet);
+
+    monthCalendar_ = new QCalendarWidget(timeSheet);
+    monthCalendar_->setObjectName(QStringLiteral("MonthCalendar1"));
+    const pages::Rect& at = table.monthCalendar;
+    monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
+    monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setLocale(locale);
+
+    connect(firstPicker_, &QDateEdit::dateChanged, this, &DateSpanPanel::pickerChanged);
+    connect(secondPicker_, &QDateEdit::dateChanged, this, &DateSpanPanel::pickerChanged);
+}
+
+QDateEdit* DateSpanPanel::createPicker(const pages::Rect& at, QWidget* sheet) {
+    auto* picker = new QDateEdit(sheet);
+    picker->setGeometry(at.left, at.top, at.width, at.height);
+    picker->setCalendarPopup(true);
+    picker->setDateTime(QDateTime(dateOf(initial_), timeOf(initial_)));
+    return picker;
+}
+
+QLabel* DateSpanPanel::createResultLine(const pages::Label& label, QWidget* sheet) {
+    QLabel* line = createLabel(label, sheet);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    line->setPalette(palette);
+    return line;
+}
+
+void DateSpanPanel::setLocale(const QLocale& locale) {
+    locale_ = locale;
+    const QString format = longDateWithoutWeekday(locale);
+    for (QDateEdit* picker : {firstPicker_, secondPicker_}) {
+        picker->setLocale(locale);
+        picker->setDisplayFormat(format);
+    }
+    monthCalendar_->setLocale(locale);
+}
+
+pages::DateTimeValue DateSpanPanel::valueOf(const QDateEdit* picker) const {
+    return {kDayZero.daysTo(picker->date()), initial_.timeOfDay};
+}
+
+void DateSpanPanel::pickerChanged() {
+    const pages::DateTimeValue from = valueOf(firstPicker_);
+    const pages::DateTimeValue to = valueOf(secondPicker_);
+    const std::string separator = locale_.decimalPoint().toStdString();
+    spanResult_->setText(qstring(pages::spanCaption(pages::daysBetween(from, to), separator)));
+    const std::string shortDate = locale_.toString(dateOf(to), QLocale::ShortFormat).toStdString();
+    yearResult_->setText(
+        qstring(pages::yearCaption(shortDate, pages::daysIntoYear(to), separator)));
+    spanResult_->adjustSize();
+    yearResult_->adjustSize();
+}
+
+} // namespace hdb

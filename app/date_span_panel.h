@@ -1,0 +1,47 @@
+// The date-span calculator's widgets on the time tab: two date pickers, two result lines and a
+// month calendar for reference. None of it touches the conversion fields.
+#pragma once
+
+#include "date_span.h"
+
+#include <QLocale>
+#include <QObject>
+
+class QCalendarWidget;
+class QDate;
+class QDateEdit;
+class QLabel;
+class QWidget;
+
+namespace hdb {
+
+class DateSpanPanel : public QObject {
+    Q_OBJECT
+  public:
+    // Creates the controls on `timeSheet` after its conversion fields, in focus order.
+    DateSpanPanel(QWidget* timeSheet, const QLocale& locale);
+
+    QCalendarWidget* monthCalendar() const { return monthCalendar_; }
+    // The pickers' long date format and the short date of the result line follow the locale.
+    void setLocale(const QLocale& locale);
+
+  private:
+    QDateEdit* createPicker(const pages::Rect& at, QWidget* sheet);
+    QLabel* createResultLine(const pages::Label& label, QWidget* sheet);
+    pages::DateTimeValue valueOf(const QDateEdit* picker) const;
+    void pickerChanged(); // both pickers, whichever changed
+
+    QLocale locale_;
+    pages::DateTimeValue initial_;
+    QDateEdit* firstPicker_ = nullptr;
+    QDateEdit* secondPicker_ = nullptr;
+    QLabel* spanResult_ = nullptr;
+    QLabel* yearResult_ = nullptr;
+    QCalendarWidget* monthCalendar_ = nullptr;
+};
+
+// The locale's long date format without its weekday name, which would not fit a picker:
+// "yyyy年M月d日dddd" -> "yyyy年M月d日", "dddd, MMMM d, yyyy" -> "MMMM d, yyyy".
+QString longDateWithoutWeekday(const QLocale& locale);
+
+} // namespace hdb
