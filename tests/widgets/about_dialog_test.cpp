@@ -1,0 +1,91 @@
+// The About dialog: Enter closes it, Escape does not, the picture reveals the memo, and each
+// click of the About button makes a new dialog that is gone when it closes.
+#include "about_dialog.h"
+#include "main_window.h"
+#include "recording_banner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace hdb {
+namespace {
+
+QWidget* memoOf(QWidget* dialog) { return dialog->findChild<QPlainTextEdit*>("Memo1"); }
+QWidget* pictureOf(QWidget* dialog) { return dialog->findChild<QLabel*>("ProgramIcon"); }
+
+TEST(AboutDialog, ShowsItsTextsAndStartsWithTheMemoHidden) {
+    AboutDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "关于本软件...");
+    EXPECT_EQ(dialog.size(), QSize(404, 289));
+    EXPECT_EQ(dialog.findChild<QLabel*>("ProductName")->text(), "产品名称: 衡度宝");
+    EXPECT_EQ(dialog.findChild<QLabel*>("Version")->text(), "版本:     0.81β");
+    EXPECT_EQ(pictureOf(&dialog)->toolTip(), "我是帅哥，请DoubleClick me!");
+    EXPECT_EQ(pictureOf(&dialog)->size(), QSize(56, 73));
+    auto* close = dialog.findChild<QPushButton*>("OKButton");
+    EXPECT_EQ(close->text(), "关闭");
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_FALSE(memoOf(&dialog)->isVisible());
+}
+
+TEST(AboutDialog, EscapeLeavesItOpenEnterClosesIt) {
+    AboutDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(AboutDialog, DoubleClickOnThePictureShowsTheMemoAndItStaysShown) {
+    AboutDialog dialog;
+    dialog.show();
+    QTest::mouseDClick(pictureOf(&dialog), Qt::LeftButton);
+    EXPECT_TRUE(memoOf(&dialog)->isVisible());
+    QTest::mouseDClick(pictureOf(&dialog), Qt::LeftButton);
+    EXPECT_TRUE(memoOf(&dialog)->isVisible());
+}
+
+// Each click opens a new modal dialog; it is destroyed once closed, so the memo revealed in one
+// opening is hidden again in the next.
+TEST(AboutDialog, EveryClickOfTheAboutButtonMakesAFreshDialog) {
+    BannerLog banner;
+    MainWindow window(std::make_unique<RecordingBanner>(banner));
+    window.show();
+    auto* about = window.findChild<QToolButton*>("SpeedButton7");
+
+    QPointer<QWidget> first;
+    QTimer::singleShot(0, [&] {
+        first = QApplication::activeModalWidget();
+        ASSERT_TRUE(first && first->objectName() == "AboutBox");
+        QTest::mouseDClick(pictureOf(first), Qt::LeftButton);
+        first->findChild<QPushButton*>("OKButton")->click();
+    });
+    about->click();
+    EXPECT_TRUE(first.isNull()) << "the first dialog outlived its click";
+
+    bool memoShown = true;
+    QPointer<QWidget> second;
+    QTimer::singleShot(0, [&] {
+        second = QApplication::activeModalWidget();
+        ASSERT_TRUE(second && second->objectName() == "AboutBox");
+        memoShown = memoOf(second)->isVisible();
+        second->close(); // the title bar's close box
+    });
+    about->click();
+    EXPECT_FALSE(memoShown);
+    EXPECT_TRUE(second.isNull());
+}
+
+} // namespace
+} // namespace hdb
