@@ -3,11 +3,15 @@
 MAKEFLAGS   += --no-print-directory
 BUILD       ?= build
 BUILD_BENCH ?= build-release
+BUILD_ASAN  ?= build-asan
+BUILD_FUZZ  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-               libbenchmark-dev fonts-arphic-uming
+               libbenchmark-dev libgmp-dev fonts-arphic-uming
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: run test bench build deps configure clean
+.PHONY: run test sanitize bench fuzz build deps configure clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -19,11 +23,31 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize
+
+# The core and replay tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@[ -f $(BUILD_ASAN)/CMakeCache.txt ] || cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DHENGDUBAO_SANITIZE=ON -DHENGDUBAO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target core_tests hengdubao-replay
+	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/hengdubao-bench
+
+# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer); seeds in tests/fuzz/seeds.
+fuzz: deps
+	@$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
+	@[ -f $(BUILD_FUZZ)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHENGDUBAO_FUZZ=ON -DHENGDUBAO_BUILD_TESTS=OFF \
+	  -DHENGDUBAO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	./tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -46,4 +70,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_FUZZ)
