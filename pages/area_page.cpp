@@ -1,12 +1,64 @@
 // The area page: seventeen units of area, through the square metre.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The 亩, acre, are and square yard carry their true sizes; the square foot keeps two constants.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& areaPage() {
-    static const Page page{.sheet = "TabSheet3", .caption = "面积"};
+    static const Page page{
+        .sheet = "TabSheet3",
+        .caption = "面积",
+        .groups = {{
+            .handler = "edM2KeyUp",
+            .hub = "edM2",
+            .fields = {
+                {.name = "edM2",     .at = {32, 24},   .caption = {"", "平方米 ＝ ", {107, 28}}},
+                {.name = "edMm2",    .at = {161, 24},  .caption = {"", "平方毫米 ＝ ", {237, 28}}, .toHub = {div("1000000")},        .fromHub = {mul("1000000")}},
+                {.name = "edCm2",    .at = {302, 24},  .caption = {"", "平方厘米 ＝ ", {378, 28}}, .toHub = {div("10000")},          .fromHub = {mul("10000")}},
+                {.name = "edDm2",    .at = {443, 24},  .caption = {"", "平方分米 ＝ ", {519, 28}}, .toHub = {div("100")},            .fromHub = {mul("100")}},
+                {.name = "edKm2",    .at = {587, 24},  .caption = {"", "平方公里", {667, 28}},     .toHub = {mul("1000000")},        .fromHub = {div("1000000")}},
+                {.name = "edSm2",    .at = {161, 48},  .caption = {"", "平方海里 ＝", {237, 52}},  .toHub = {div("0.0000002916")},   .fromHub = {mul("0.0000002916")}},
+                {.name = "edMile2",  .at = {302, 48},  .caption = {"", "平方英里 ＝ ", {378, 52}}, .toHub = {div("0.000000385641")}, .fromHub = {mul("0.000000385641")}},
+                {.name = "EdHt2",    .at = {443, 48},  .caption = {"", "公顷     ＝", {519, 52}},  .toHub = {mul("10000")},          .fromHub = {div("10000")}},
+                {.name = "EdChi2",   .at = {161, 72},  .caption = {"", "平方尺   ＝", {237, 76}},  .toHub = {div("9")},              .fromHub = {mul("9")}},
+                {.name = "EdFeet2",  .at = {302, 72},  .caption = {"", "平方英尺 ＝", {378, 76}},  .toHub = {div("10.76496")},       .fromHub = {mul("10.764961")}},
+                {.name = "edCun2",   .at = {161, 96},  .caption = {"", "平方寸   ＝", {237, 100}}, .toHub = {div("900")},            .fromHub = {mul("900")}},
+                {.name = "edInch2",  .at = {302, 96},  .caption = {"", "平方英寸 ＝", {378, 100}}, .toHub = {div("1549.9969")},      .fromHub = {mul("1549.9969")}},
+                // 1 square yard is 0.83612736 m² exactly
+                {.name = "edYard2",  .at = {443, 96},  .caption = {"", "平方码", {519, 100}},      .toHub = {mul("0.83612736")},     .fromHub = {div("0.83612736")}},
+                {.name = "edZhang2", .at = {161, 120}, .caption = {"", "平方丈", {237, 124}},      .toHub = {div("0.09")},           .fromHub = {mul("0.09")}},
+                // the last three in tab order stand at the ends of rows 2 and 3
+                // 1 亩 is 10000/15 m²: 0.0015 亩 to the square metre
+                {.name = "edMu2",    .at = {587, 48},  .caption = {"", "亩", {666, 52}},           .toHub = {div("0.0015")},         .fromHub = {mul("0.0015")}},
+                {.name = "EdAcre2",  .at = {443, 72},  .caption = {"", "英亩     ＝", {519, 76}},  .toHub = {mul("4046.8564224")},   .fromHub = {div("4046.8564224")}},
+                {.name = "EdGm2",    .at = {587, 72},  .caption = {"", "公亩", {663, 76}},         .toHub = {mul("100")},            .fromHub = {div("100")}},
+            },
+            // row by row, left to right: the 亩 after the hectare, the acre and the are after the square foot
+            .writeOrder = {"edMm2", "edCm2", "edDm2", "edKm2", "edSm2", "edMile2", "EdHt2", "edMu2",
+                           "EdChi2", "EdFeet2", "EdAcre2", "EdGm2", "edCun2", "edInch2", "edYard2", "edZhang2"},
+        }},
+        .labels = {
+            // rows 2 to 5 continue the square metre's "平方米 ＝"
+            {"", " ＝ ", {142, 52}},
+            {"", " ＝ ", {142, 76}},
+            {"", " ＝ ", {142, 100}},
+            {"", " ＝ ", {142, 124}},
+            // the barn has no field; its exponent sits in the three blanks after "10"
+            {.name = "Label149", .caption = "1靶恩＝10   平方米", .at = {27, 257}, .width = 108},
+            {.name = "Label150", .caption = "-28", .at = {82, 253}, .font = LabelFont::exponent, .width = 15, .height = 9},
+            // each "2" sits in the blank after its symbol
+            {.name = "Label141", .caption = "英文单位符号: 平方米(m )、平方毫米(mm )、平方厘米(cm )、平方分米(dm )、平方公里(km )、公顷(ha)、公亩(a)。", .at = {24, 280}, .width = 630},
+            {.name = "Label142", .caption = "2", .at = {155, 277}, .font = LabelFont::exponent, .width = 5, .height = 9},
+            {.name = "Label143", .caption = "2", .at = {246, 279}, .font = LabelFont::exponent, .width = 5, .height = 9},
+            {.name = "Label144", .caption = "2", .at = {336, 275}, .font = LabelFont::exponent, .width = 5, .height = 9},
+            {.name = "Label145", .caption = "2", .at = {427, 276}, .font = LabelFont::exponent, .width = 5, .height = 9},
+            {.name = "Label146", .caption = "2", .at = {517, 277}, .font = LabelFont::exponent, .width = 5, .height = 9},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

@@ -1,12 +1,44 @@
 // The capacity page: the litre, the market litre and the imperial measures, through the litre.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The gill's constant is litres per gill; every other constant is units per litre.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& capacityPage() {
-    static const Page page{.sheet = "TabSheet5", .caption = "容积"};
+    static const Page page{
+        .sheet = "TabSheet5",
+        .caption = "容积",
+        .groups = {{
+            .handler = "edLKeyUp",
+            .hub = "edL",
+            .fields = {
+                {.name = "edL",      .at = {32, 24},  .caption = {"", "公升 ＝ ", {107, 28}}},
+                {.name = "edml",     .at = {161, 24}, .caption = {"", "毫升 ＝ ", {237, 28}}, .toHub = {div("1000")},   .fromHub = {mul("1000")}},
+                {.name = "edcl",     .at = {302, 24}, .caption = {"", "厘升 ＝ ", {378, 28}}, .toHub = {div("100")},    .fromHub = {mul("100")}},
+                {.name = "edDl",     .at = {443, 24}, .caption = {"", "分升 ", {519, 28}},    .toHub = {div("10")},     .fromHub = {mul("10")}},
+                // the market litre is the litre: a plain copy both ways
+                {.name = "edSl",     .at = {569, 24}, .caption = {"", "市升", {653, 28}}},
+                {.name = "edGallon", .at = {161, 72}, .caption = {"", "加仑 ", {237, 76}},    .toHub = {div("0.22")},   .fromHub = {mul("0.22")}},
+                {.name = "edPint",   .at = {302, 72}, .caption = {"", "品脱", {378, 76}},     .toHub = {div("1.76")},   .fromHub = {mul("1.76")}},
+                {.name = "edQuart",  .at = {443, 72}, .caption = {"", "夸脱", {519, 76}},     .toHub = {div("0.88")},   .fromHub = {mul("0.88")}},
+                {.name = "edPeck",   .at = {569, 72}, .caption = {"", "配克", {645, 76}},     .toHub = {div("0.11")},   .fromHub = {mul("0.11")}},
+                {.name = "edBushel", .at = {161, 96}, .caption = {"", "蒲式耳", {237, 100}},  .toHub = {div("0.0275")}, .fromHub = {mul("0.0275")}},
+                {.name = "edFoz",    .at = {301, 96}, .caption = {"", "液量盎司", {377, 100}}, .toHub = {div("35.2")},   .fromHub = {mul("35.2")}},
+                {.name = "edJe",     .at = {443, 96}, .caption = {"", "及耳", {519, 100}},    .toHub = {mul("0.14207")}, .fromHub = {div("0.14207")}},
+            },
+        }},
+        .labels = {
+            // the decilitre's caption has no "＝": this connector leads on to the market litre
+            {"", " ＝ ", {550, 28}},
+            {"", "英制:", {141, 52}},
+            {"", "英文单位符号: 升(L )、分升(dl )、厘升(cl )、毫升(ml )、加仑(Gallon )、品脱(pt)、夸脱(qt)、配克(Peck)、蒲式耳((Bushel)。", {24, 272}},
+            {"", "及耳(gi )、英液盎司(floz)。", {108, 295}},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

@@ -45,7 +45,8 @@ std::string twoDecimals(Number value, std::string_view separator) {
 
 } // namespace
 
-// clang-format off: the controls of the calculator, below the time fields
+// The controls of the calculator, below the time fields.
+// clang-format off
 const DateSpanTable& dateSpanTable() {
     static const DateSpanTable table{
         .monthCalendar = {24, 64, 267, 161},

@@ -1,12 +1,44 @@
 // The mass page: metric, market and British/US units, through the gram.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The kilogram's, the tonne's, the jin's and the grain's constants are grams per unit; every
+// other constant is units per gram.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& massPage() {
-    static const Page page{.sheet = "TabSheet6", .caption = "质量"};
+    static const Page page{
+        .sheet = "TabSheet6",
+        .caption = "质量",
+        .groups = {{
+            .handler = "edGKeyUp",
+            .hub = "edG",
+            .fields = {
+                {.name = "edG",     .at = {32, 24},  .caption = {"", "克 ＝ ", {107, 28}}},
+                {.name = "edMg",    .at = {161, 24}, .caption = {"", "毫克＝ ", {237, 28}},       .toHub = {div("1000")},         .fromHub = {mul("1000")}},
+                {.name = "edKg",    .at = {302, 24}, .caption = {"", "千克(公斤) ＝", {378, 28}}, .toHub = {mul("1000")},         .fromHub = {div("1000")}},
+                {.name = "EdJin",   .at = {161, 48}, .caption = {"", "市斤 ＝", {237, 52}},       .toHub = {mul("500")},          .fromHub = {div("500")}},
+                {.name = "edPound", .at = {302, 48}, .caption = {"", "英磅 ＝ ", {378, 52}},      .toHub = {div("0.002205")},     .fromHub = {mul("0.002205")}},
+                {.name = "Eddram",  .at = {463, 48}, .caption = {"", "打兰", {539, 52}},          .toHub = {div("0.564")},        .fromHub = {mul("0.564")}},
+                {.name = "edOunce", .at = {161, 72}, .caption = {"", "盎司 ＝", {237, 76}},       .toHub = {div("0.03527")},      .fromHub = {mul("0.03527")}},
+                {.name = "edGrain", .at = {302, 72}, .caption = {"", "谷 ＝ ", {378, 76}},        .toHub = {mul("0.06479891")},   .fromHub = {div("0.06479891")}},
+                {.name = "edLton",  .at = {463, 72}, .caption = {"", "长吨(英吨)", {539, 76}},    .toHub = {div("0.000000984")},  .fromHub = {mul("0.000000984")}},
+                {.name = "edSton",  .at = {161, 96}, .caption = {"", "短吨(美吨) ", {237, 100}},  .toHub = {div("0.0000011023")}, .fromHub = {mul("0.0000011023")}},
+                // the tonne ends the first row but comes last in the tab order
+                {.name = "edTon",   .at = {463, 24}, .caption = {"", "吨", {543, 28}},            .toHub = {mul("1000000")},      .fromHub = {div("1000000")}},
+            },
+            // the rows of the page: the tonne third, after the kilogram
+            .writeOrder = {"edMg", "edKg", "edTon", "EdJin", "edPound", "Eddram", "edOunce", "edGrain", "edLton", "edSton"},
+        }},
+        .labels = {
+            {"", " ＝ ", {142, 52}},
+            {"", " ＝ ", {142, 76}},
+            {"", "英文单位符号: 千克(kg )、克(g )、吨(t )、磅(lb )、打兰(dr )、盎司(oz)、长吨(ton)、短吨(sh ton)。", {24, 288}},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

@@ -1,12 +1,36 @@
-// The pressure page: the pascal and the older units of pressure.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The pressure page: the pascal and the older units of pressure, through the pascal.
+// Every constant is the number of pascals in one unit of its field.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& pressurePage() {
-    static const Page page{.sheet = "TabSheet9", .caption = "压强"};
+    static const Page page{
+        .sheet = "TabSheet9",
+        .caption = "压强",
+        .groups = {{
+            .handler = "edPaKeyUp",
+            .hub = "edPa",
+            .fields = {
+                {.name = "edPa",     .at = {32, 24},  .caption = {"", "帕 ＝", {108, 28}}},
+                {.name = "edBa",     .at = {145, 24}, .caption = {"", "巴       =", {229, 28}},   .toHub = {mul("100000")},  .fromHub = {div("100000")}},
+                {.name = "edHb",     .at = {294, 24}, .caption = {"", "毫巴  ＝", {372, 28}},     .toHub = {mul("100")},     .fromHub = {div("100")}},
+                {.name = "edTuo",    .at = {446, 24}, .caption = {"", "托  ＝", {524, 28}},       .toHub = {mul("133.329")}, .fromHub = {div("133.329")}},
+                {.name = "edStddqy", .at = {146, 54}, .caption = {"", "标准大气压＝", {224, 58}}, .toHub = {mul("101325")},  .fromHub = {div("101325")}},
+                {.name = "edGcdqy",  .at = {295, 54}, .caption = {"", "工程大气压＝", {373, 58}}, .toHub = {mul("98066.5")}, .fromHub = {div("98066.5")}},
+                {.name = "edHmgz",   .at = {447, 54}, .caption = {"", "毫米汞柱", {525, 58}},     .toHub = {mul("133.322")}, .fromHub = {div("133.322")}},
+            },
+        }},
+        .labels = {
+            // leads the second row on from the first
+            {"", "   ＝", {111, 58}},
+            {"Label165", "英文单位符号: 帕斯卡(Pa )、巴(bar)、毫巴(mbar)、托(Torr)、标准大气压(atm)、工程大气压(at)、毫米汞柱(mmHg)。", {24, 288}, LabelFont::window, 642},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

@@ -1,42 +1,180 @@
-// The seven small tabs: two or three units each, one or two groups per tab.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The seven small tabs: two or three units each, one or two groups per tab. The hub of every
+// group is its left field.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& linearDensityPage() {
-    static const Page page{.sheet = "TabSheet10", .caption = "线密度"};
+    static const Page page{
+        .sheet = "TabSheet10",
+        .caption = "线密度",
+        .groups = {{
+            .handler = "edDneKeyUp",
+            .hub = "edDne",
+            .fields = {
+                {.name = "edDne", .at = {32, 24},  .caption = {"", "旦尼尔 ＝", {108, 28}}},
+                // 0.111112 tex per denier, a little more than 1/9
+                {.name = "edTex", .at = {161, 24}, .caption = {"", "特克斯 ", {245, 28}}, .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
+            },
+        }},
+        .labels = {
+            {"", "英文单位符号: 旦尼尔(denier )、特克斯(tex)。", {24, 288}},
+        },
+    };
     return page;
 }
 
 const Page& magneticInductionPage() {
-    static const Page page{.sheet = "TabSheet11", .caption = "磁感应强度"};
+    static const Page page{
+        .sheet = "TabSheet11",
+        .caption = "磁感应强度",
+        .groups = {{
+            .handler = "edTslKeyUp",
+            .hub = "edTsl",
+            .fields = {
+                {.name = "edTsl", .at = {32, 24},  .caption = {"", "特(斯拉) ＝", {108, 28}}},
+                {.name = "edGs",  .at = {178, 24}, .caption = {"", "高斯", {258, 28}}, .toHub = {div("10000")}, .fromHub = {mul("10000")}},
+            },
+        }},
+        .labels = {
+            {"", "英文单位符号: 特斯拉(T )、高斯(Gs)。", {24, 288}},
+        },
+    };
     return page;
 }
 
 const Page& magneticFieldPage() {
-    static const Page page{.sheet = "TabSheet12", .caption = "磁场强度"};
+    static const Page page{
+        .sheet = "TabSheet12",
+        .caption = "磁场强度",
+        .groups = {{
+            .handler = "edAmKeyUp",
+            .hub = "edAm",
+            .fields = {
+                {.name = "edAm", .at = {32, 24},  .caption = {"", "安培每米 ＝", {107, 28}}},
+                // the lenz is the ampere per metre: a plain copy both ways
+                {.name = "edLc", .at = {177, 24}, .caption = {"", "楞次＝ ", {253, 28}}},
+                // 1 Oe = 1000/4π A/m; the two directions round at different steps
+                {.name = "edOe", .at = {294, 24}, .caption = {"", "奥斯特", {372, 28}},
+                 .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}},
+            },
+        }},
+        .labels = {
+            {"", "英文单位符号: 安培每米(A/m )、奥斯特(Oe)。", {24, 288}},
+        },
+    };
     return page;
 }
 
 const Page& lightPage() {
-    static const Page page{.sheet = "TabSheet13", .caption = "光照、光强度"};
+    static const Page page{
+        .sheet = "TabSheet13",
+        .caption = "光照、光强度",
+        .groups = {
+            {
+                .handler = "edLxKeyUp",
+                .hub = "edLx",
+                .fields = {
+                    {.name = "edLx", .at = {32, 32},  .caption = {"", "勒(克斯) ＝", {107, 36}}},
+                    {.name = "edPh", .at = {177, 32}, .caption = {"", "福透", {253, 36}}, .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                },
+            },
+            {
+                .handler = "edKanmKeyUp",
+                .hub = "edKanm",
+                .fields = {
+                    {.name = "edKanm", .at = {32, 88},  .caption = {"", "坎/米2 ＝", {107, 92}}},
+                    {.name = "edSb",   .at = {177, 88}, .caption = {"", "熙提", {253, 92}}, .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                },
+            },
+        },
+        .labels = {
+            {"", "光照度：", {16, 12}},
+            {"", "光亮度：", {16, 68}},
+            {"", "英文单位符号: 坎德拉(cd)、勒克斯(lx)、辐透(ph)、坎/米2 (cd/m2)、熙提(sb)。", {24, 288}},
+        },
+    };
     return page;
 }
 
+// The hub holds multiples of 10^10 Bq: one curie shows as 3.7.
 const Page& radioactivityPage() {
-    static const Page page{.sheet = "TabSheet14", .caption = "放射性活度"};
+    static const Page page{
+        .sheet = "TabSheet14",
+        .caption = "放射性活度",
+        .groups = {{
+            .handler = "edBqKeyUp",
+            .hub = "edBq",
+            .fields = {
+                {.name = "edBq", .at = {32, 32},  .caption = {"", "贝可  ＝", {133, 36}}},
+                {.name = "edCi", .at = {185, 32}, .caption = {"", "居里", {261, 36}}, .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
+            },
+        }},
+        .labels = {
+            // the power of ten in front of the hub's unit name
+            {"", "10", {107, 36}},
+            {.name = "", .caption = "10", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
+            {"", "英文单位符号: 贝可(Bq)、居里(Ci)。", {24, 288}},
+        },
+    };
     return page;
 }
 
 const Page& dosePage() {
-    static const Page page{.sheet = "TabSheet15", .caption = "吸收剂量、剂量当量"};
+    static const Page page{
+        .sheet = "TabSheet15",
+        .caption = "吸收剂量、剂量当量",
+        .groups = {
+            {
+                .handler = "edGyKeyUp",
+                .hub = "edGy",
+                .fields = {
+                    {.name = "edGy",  .at = {32, 32},  .caption = {"", "戈(瑞) ＝", {107, 36}}},
+                    {.name = "edRad", .at = {164, 32}, .caption = {"", "拉德", {240, 36}}, .toHub = {div("100")}, .fromHub = {mul("100")}},
+                },
+            },
+            {
+                .handler = "edSvKeyUp",
+                .hub = "edSv",
+                .fields = {
+                    {.name = "edSv",  .at = {32, 88},  .caption = {"", "希(沃特)＝", {107, 92}}},
+                    {.name = "edRem", .at = {166, 88}, .caption = {"", "雷姆", {242, 92}}, .toHub = {div("100")}, .fromHub = {mul("100")}},
+                },
+            },
+        },
+        .labels = {
+            {"", "吸收剂量：", {16, 12}},
+            {"", "剂量当量：", {16, 68}},
+            {"", "英文单位符号: 戈瑞(Gy)、拉德(rad)、希沃特(Sv)、雷姆(rem) 。", {24, 288}},
+        },
+    };
     return page;
 }
 
+// The hub holds multiples of 10^-4 C/kg: one roentgen shows as 2.58.
 const Page& exposurePage() {
-    static const Page page{.sheet = "TabSheet16", .caption = "照射量"};
+    static const Page page{
+        .sheet = "TabSheet16",
+        .caption = "照射量",
+        .groups = {{
+            .handler = "edKkgKeyUp",
+            .hub = "edKkg",
+            .fields = {
+                {.name = "edKkg", .at = {32, 32},  .caption = {"", "库仑每千克 ＝", {133, 36}}},
+                {.name = "edR",   .at = {212, 32}, .caption = {"", "伦琴", {288, 36}}, .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
+            },
+        }},
+        .labels = {
+            // the power of ten in front of the hub's unit name
+            {"", "10", {107, 36}},
+            {.name = "", .caption = "-4", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
+            {"", "英文单位符号: 库仑每千克(C/kg)、伦琴(R)。", {24, 288}},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

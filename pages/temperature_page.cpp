@@ -1,12 +1,35 @@
-// The temperature page: Celsius, Fahrenheit and Reaumur by their linear rules.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// The temperature page: Celsius, Fahrenheit and Reaumur by their linear rules, through Celsius.
+// The one page whose rules add a constant, so 0 need not give 0 and results can be negative.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& temperaturePage() {
-    static const Page page{.sheet = "TabSheet8", .caption = "温度"};
+    static const Page page{
+        .sheet = "TabSheet8",
+        .caption = "温度",
+        .groups = {{
+            .handler = "edSSKeyUp",
+            .hub = "edSS",
+            .fields = {
+                {.name = "edSS", .at = {32, 24},  .caption = {"Label100", "摄氏度 ＝", {107, 28}}},
+                // evaluated left to right, each step rounded: (F - 32) / 9 * 5 and C / 5 * 9 + 32
+                {.name = "edHS", .at = {161, 24}, .caption = {"Label101", "华氏度＝ ", {237, 28}}, .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
+                {.name = "edLs", .at = {302, 24}, .caption = {"Label102", "列氏度", {380, 28}},    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
+            },
+        }},
+        .labels = {
+            {"Label161", "英文单位符号: 开尔文(K )、摄氏度( C)、华氏度( F)、列氏度( R)。", {24, 288}},
+            // raised zeros standing for the degree signs, over the blanks in front of C, F and R
+            {"Label162", "0", {223, 285}, LabelFont::exponent},
+            {"Label163", "0", {295, 284}, LabelFont::exponent},
+            {"Label164", "0", {367, 285}, LabelFont::exponent},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages

@@ -3,7 +3,8 @@
 
 namespace hdb::pages {
 
-// clang-format off: one row per field reads better than any wrapping
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& timePage() {
     static const Page page{
         .sheet = "TabSheet1",

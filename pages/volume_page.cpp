@@ -1,12 +1,43 @@
 // The volume page: cubic metric and market units and the cubic inch, through the cubic metre.
-// Table to be filled in: the tab shows its caption over an empty page until then.
+// Every pair of rules uses one constant both ways; the cubic cun and zhang carry their true sizes.
 #include "pages.h"
 
 namespace hdb::pages {
 
+// One row per field reads better than any wrapping.
+// clang-format off
 const Page& volumePage() {
-    static const Page page{.sheet = "TabSheet4", .caption = "体积"};
+    static const Page page{
+        .sheet = "TabSheet4",
+        .caption = "体积",
+        .groups = {{
+            .handler = "edM3KeyUp",
+            .hub = "edM3",
+            .fields = {
+                {.name = "edM3",     .at = {32, 24},  .caption = {"Label50", "立方米 ＝ ", {107, 28}}},
+                {.name = "edMm3",    .at = {161, 24}, .caption = {"Label51", "立方毫米 ＝ ", {237, 28}}, .toHub = {div("1000000000")},   .fromHub = {mul("1000000000")}},
+                {.name = "edCm3",    .at = {302, 24}, .caption = {"Label52", "立方厘米 ＝ ", {378, 28}}, .toHub = {div("1000000")},      .fromHub = {mul("1000000")}},
+                {.name = "edDm3",    .at = {443, 24}, .caption = {"Label53", "立方分米 ", {519, 28}},    .toHub = {div("1000")},         .fromHub = {mul("1000")}},
+                // 30 寸 and 0.3 丈 to the metre, cubed
+                {.name = "edCun3",   .at = {161, 48}, .caption = {"Label55", "立方寸 ＝", {237, 52}},    .toHub = {div("27000")},        .fromHub = {mul("27000")}},
+                {.name = "edInch3",  .at = {302, 48}, .caption = {"Label56", "立方英寸 ＝ ", {378, 52}}, .toHub = {div("60975.609756")}, .fromHub = {mul("60975.609756")}},
+                {.name = "edZhang3", .at = {443, 48}, .caption = {"Label57", "立方丈 ", {519, 52}},      .toHub = {div("0.027")},        .fromHub = {mul("0.027")}},
+            },
+        }},
+        .labels = {
+            // row 2 continues the cubic metre's "立方米 ＝"
+            {"Label58", " ＝ ", {142, 52}},
+            // each "3" sits in the blank after its symbol
+            {"Label156", "英文单位符号: 立方米(m )、立方毫米(mm )、立方厘米(cm )、立方分米(dm )、立方公里(km )。", {24, 280}},
+            {.name = "Label151", .caption = "3", .at = {155, 275}, .font = LabelFont::exponent},
+            {.name = "Label152", .caption = "3", .at = {246, 279}, .font = LabelFont::exponent},
+            {.name = "Label153", .caption = "3", .at = {336, 275}, .font = LabelFont::exponent},
+            {.name = "Label154", .caption = "3", .at = {427, 276}, .font = LabelFont::exponent},
+            {.name = "Label155", .caption = "3", .at = {517, 277}, .font = LabelFont::exponent},
+        },
+    };
     return page;
 }
+// clang-format on
 
 } // namespace hdb::pages
