@@ -8,7 +8,7 @@ BUILD_FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-               libbenchmark-dev libgmp-dev fonts-arphic-uming
+               libbenchmark-dev libgmp-dev fonts-arphic-uming strace
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: run test sanitize bench fuzz build deps configure clean
