@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QProxyStyle>
+#include <QTextStream>
 
 #include <exception>
 
@@ -30,7 +31,16 @@ class HintTimingStyle : public QProxyStyle {
     }
 };
 
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
+}
+
 } // namespace
+
+void hideOffscreenChatter() { qInstallMessageHandler(dropPlatformChatter); }
 
 Application::Application(int& argc, char** argv, const QString& programName)
     : QApplication(argc, argv) {

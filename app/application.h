@@ -6,6 +6,10 @@
 
 namespace hdb {
 
+// The offscreen platform's own chatter ("does not support propagateSizeHints") says nothing about
+// the program: tools that run offscreen drop it and keep Qt's real warnings.
+void hideOffscreenChatter();
+
 class Application : public QApplication {
     Q_OBJECT
   public:

@@ -8,6 +8,10 @@
 namespace hdb {
 namespace {
 
+// A message box shows at most this many characters of a message: a pasted megabyte quoted in a
+// conversion error would otherwise make a window wider than any screen.
+constexpr qsizetype kMaxShownMessage = 240;
+
 struct ReporterState {
     QString title = QStringLiteral("Hengdubao");
     ErrorReporter::Presenter presenter;
@@ -34,6 +38,13 @@ QString applicationTitleFor(const QString& executableFileName) {
     return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
+QString elidedInTheMiddle(const QString& message) {
+    if (message.size() <= kMaxShownMessage)
+        return message;
+    const qsizetype half = (kMaxShownMessage - 1) / 2;
+    return message.left(half) + QChar(0x2026) + message.right(half);
+}
+
 QString withFullStop(const QString& message) {
     return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
 }
@@ -56,7 +67,7 @@ void ErrorReporter::report(const std::exception& error) noexcept {
 
 void ErrorReporter::report(const QString& message) noexcept {
     try {
-        const QString text = withFullStop(message);
+        const QString text = elidedInTheMiddle(withFullStop(message));
         if (state().presenter)
             state().presenter(state().title, text);
         else

@@ -18,6 +18,10 @@ QString applicationTitleFor(const QString& executableFileName);
 // a message that already ends in a full stop is left as it is.
 QString withFullStop(const QString& message);
 
+// A message of more than 240 characters keeps its start and its end around a "…":
+// the quoted text of a conversion error can be a megabyte long.
+QString elidedInTheMiddle(const QString& message);
+
 class ErrorReporter {
   public:
     // Shows (or, in the replay driver, prints) one report; must not throw.

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    hdb::hideOffscreenChatter();
     ::testing::InitGoogleTest(&argc, argv);
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));
     return RUN_ALL_TESTS();

@@ -8,23 +8,9 @@
 
 #include <cstdio>
 
-namespace {
-
-// The offscreen platform's own chatter says nothing about the program: keep standard error
-// for what the driver reports and for Qt's real warnings.
-void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context,
-                         const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropPlatformChatter);
+    hdb::hideOffscreenChatter();
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));
 
     QFile input;

@@ -111,6 +111,9 @@ void ReplayDriver::run(const QString& line) {
     else if (command == "type" || command == "paste") {
         const auto [name, text] = splitFirst(rest);
         command == "type" ? type(name, text) : paste(name, text);
+    } else if (command == "paste-times") {
+        const auto [name, countAndText] = splitFirst(rest);
+        pasteTimes(name, countAndText);
     } else if (command == "key") {
         const auto [name, keyName] = splitFirst(rest);
         key(name, keyName);
@@ -209,6 +212,16 @@ void ReplayDriver::key(const QString& name, const QString& keyName) {
 void ReplayDriver::paste(const QString& name, const QString& text) {
     if (QLineEdit* field = visibleFieldNamed(name))
         field->insert(text);
+}
+
+// "paste-times NAME COUNT TEXT": one paste of TEXT repeated COUNT times, for very long texts.
+void ReplayDriver::pasteTimes(const QString& name, const QString& countAndText) {
+    const auto [countText, text] = splitFirst(countAndText);
+    bool ok = false;
+    const int count = countText.toInt(&ok);
+    if (!ok || count < 0)
+        return complain(QStringLiteral("not a count: ") + countText);
+    paste(name, text.repeated(count));
 }
 
 void ReplayDriver::get(const QString& name) {

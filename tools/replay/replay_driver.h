@@ -39,6 +39,7 @@ class ReplayDriver {
     void type(const QString& name, const QString& text);
     void key(const QString& name, const QString& keyName);
     void paste(const QString& name, const QString& text);
+    void pasteTimes(const QString& name, const QString& countAndText);
     void get(const QString& name);
     void dump(const QString& argument);
     void date(const QString& name, const QString& isoDate);
