@@ -1,6 +1,6 @@
-// Benchmarks of the number core beside the C library's conversions of the same texts, so the
-// figures read as ratios measured in one run: parse vs strtold, format vs snprintf("%.9Lf"),
-// and one whole recompute of the time group vs the C library doing its parses and formats.
+// The number core beside the C library on the same texts and values: parse vs strtold, the
+// display format vs snprintf("%.9Lf"), and one recompute of a group vs the C library doing the
+// same number of parses and formats.
 #include "display_format.h"
 #include "group.h"
 #include "number_parser.h"
@@ -17,12 +17,13 @@ namespace {
 
 using hdb::Number;
 
-const std::vector<std::string> kTypicalTexts{"5", "86400.5", "0.016666667", "1234567890123456789"};
+const std::vector<std::string> kTypicalTexts{"5", "86400.5", "0.016666667",
+                                             "1234567890123456789"};
 
 std::vector<Number> typicalValues() {
     std::vector<Number> values;
     for (const std::string& text : kTypicalTexts)
-        values.push_back(hdb::parseNumber(text, ".").value / 7);
+        values.push_back(hdb::parseNumber(text, ".").value);
     return values;
 }
 
@@ -31,14 +32,14 @@ void BM_Parse(benchmark::State& state) {
         for (const std::string& text : kTypicalTexts)
             benchmark::DoNotOptimize(hdb::parseNumber(text, "."));
 }
-BENCHMARK(BM_Parse);
+BENCHMARK(BM_Parse)->Repetitions(7)->ReportAggregatesOnly(true);
 
-void BM_ParseBaseline_strtold(benchmark::State& state) {
+void BM_Parse_strtold(benchmark::State& state) {
     for (auto _ : state)
         for (const std::string& text : kTypicalTexts)
             benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
 }
-BENCHMARK(BM_ParseBaseline_strtold);
+BENCHMARK(BM_Parse_strtold)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_Format(benchmark::State& state) {
     const std::vector<Number> values = typicalValues();
@@ -49,9 +50,9 @@ void BM_Format(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
 }
-BENCHMARK(BM_Format);
+BENCHMARK(BM_Format)->Repetitions(7)->ReportAggregatesOnly(true);
 
-void BM_FormatBaseline_snprintf(benchmark::State& state) {
+void BM_Format_snprintf(benchmark::State& state) {
     const std::vector<Number> values = typicalValues();
     char buffer[64];
     for (auto _ : state)
@@ -60,7 +61,7 @@ void BM_FormatBaseline_snprintf(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
 }
-BENCHMARK(BM_FormatBaseline_snprintf);
+BENCHMARK(BM_Format_snprintf)->Repetitions(7)->ReportAggregatesOnly(true);
 
 class VectorTexts : public hdb::FieldTexts {
   public:
@@ -70,37 +71,50 @@ class VectorTexts : public hdb::FieldTexts {
     std::vector<std::string> texts;
 };
 
-// A key release in the minutes: one parse of the sender, then one parse and one format for
-// the hub and each of the three other fields.
-void BM_RecomputeTimeGroup(benchmark::State& state) {
-    const hdb::GroupPlan plan = hdb::pages::planFor(hdb::pages::timePage().groups.at(0));
-    VectorTexts texts(plan.fields.size());
-    texts.texts[1] = "86400.5";
-    for (auto _ : state) {
-        hdb::recomputeGroup(plan, 1, texts, ".");
-        benchmark::DoNotOptimize(texts.texts.data());
-    }
-}
-BENCHMARK(BM_RecomputeTimeGroup);
+struct GroupCase {
+    hdb::GroupPlan plan;
+    int sender = 0;
+    VectorTexts texts{0};
+};
 
-void BM_RecomputeBaseline_strtold_snprintf(benchmark::State& state) {
-    const Number divisors[] = {60, 3600, 86400, 31536000};
-    std::vector<std::string> texts(5);
-    texts[1] = "86400.5";
-    char buffer[64];
+// A key release in `senderName` holding "1".
+GroupCase groupCase(const hdb::pages::Page& page, std::string_view senderName) {
+    const hdb::pages::Group& group = page.groups.at(0);
+    GroupCase c{hdb::pages::planFor(group), 0, VectorTexts(group.fields.size())};
+    for (std::size_t i = 0; i < group.fields.size(); ++i)
+        if (group.fields[i].name == senderName)
+            c.sender = int(i);
+    c.texts.texts[c.sender] = "1";
+    return c;
+}
+
+void recompute(benchmark::State& state, GroupCase c) {
     for (auto _ : state) {
-        const Number seconds = std::strtold(texts[1].c_str(), nullptr) * 60;
-        texts[0].assign(buffer, std::snprintf(buffer, sizeof buffer, "%.9Lf", seconds));
-        for (int field = 2; field < 5; ++field) {
-            const Number hub = std::strtold(texts[0].c_str(), nullptr);
-            texts[field].assign(
-                buffer, std::snprintf(buffer, sizeof buffer, "%.9Lf", hub / divisors[field - 1]));
-        }
-        benchmark::DoNotOptimize(texts.data());
+        hdb::recomputeGroup(c.plan, c.sender, c.texts, ".");
+        benchmark::DoNotOptimize(c.texts.texts.data());
     }
 }
-BENCHMARK(BM_RecomputeBaseline_strtold_snprintf);
+
+// The C library parsing and formatting every text the recompute writes, plus the sender's.
+void parseAndFormatEach(benchmark::State& state, GroupCase c) {
+    hdb::recomputeGroup(c.plan, c.sender, c.texts, ".");
+    std::vector<std::string> texts = c.texts.texts;
+    char buffer[64];
+    for (auto _ : state)
+        for (std::string& text : texts) {
+            const Number value = std::strtold(text.c_str(), nullptr);
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.9Lf", value));
+            benchmark::ClobberMemory();
+        }
+}
+
+BENCHMARK_CAPTURE(recompute, area, groupCase(hdb::pages::areaPage(), "edKm2"))
+    ->Name("BM_RecomputeArea")->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(parseAndFormatEach, area, groupCase(hdb::pages::areaPage(), "edKm2"))
+    ->Name("BM_RecomputeArea_strtold_snprintf")->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(recompute, time, groupCase(hdb::pages::timePage(), "edMin"))
+    ->Name("BM_RecomputeTime")->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(parseAndFormatEach, time, groupCase(hdb::pages::timePage(), "edMin"))
+    ->Name("BM_RecomputeTime_strtold_snprintf")->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();
