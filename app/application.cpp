@@ -49,7 +49,7 @@ Application::Application(int& argc, char** argv, const QString& programName)
     setFont(songFont(kWindowFontPixels));
     setStyle(new HintTimingStyle);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64}) // the larger ones are for the desktop's icon theme
         icon.addFile(QStringLiteral(":/icons/hengdubao-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }

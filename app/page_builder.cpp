@@ -22,11 +22,13 @@ QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
     if (label.font == pages::LabelFont::exponent)
         widget->setFont(songFont(kExponentFontPixels));
     widget->move(label.at.left, label.at.top);
-    widget->adjustSize();
-    if (label.width > 0)
-        widget->resize(label.width, widget->height());
-    if (label.height > 0)
-        widget->resize(widget->width(), label.height);
+    // A label without a size of its own is sized to its caption when its page is first shown,
+    // so pages that are never opened cost no text measuring at start-up.
+    if (label.width > 0 || label.height > 0) {
+        const QSize natural = widget->sizeHint();
+        widget->resize(label.width > 0 ? label.width : natural.width(),
+                       label.height > 0 ? label.height : natural.height());
+    }
     return widget;
 }
 

@@ -132,7 +132,7 @@ int PageControl::addPage(QWidget* page, const QString& caption) {
     // Lets a screen reader name the page after its tab; an owner's own name wins.
     if (page->accessibleName().isEmpty())
         page->setAccessibleName(caption);
-    relayout();
+    invalidateLayout(); // laid out once when shown, not once per page added
     updateGeometry();
     if (current_ < 0)
         setCurrentIndex(index);
@@ -240,6 +240,7 @@ void PageControl::changeEvent(QEvent* event) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
+        naturalSizes_.clear();
         relayout();
         updateGeometry();
         break;
@@ -255,6 +256,7 @@ void PageControl::resizeEvent(QResizeEvent* event) {
 }
 
 void PageControl::paintEvent(QPaintEvent*) {
+    ensureLaidOut();
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame = frameOption(rect(), rowCount_ * rowHeight_);
     frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
@@ -308,23 +310,26 @@ void PageControl::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-std::vector<QSize> PageControl::naturalTabSizes() const {
+const std::vector<QSize>& PageControl::naturalTabSizes() const {
+    if (naturalSizes_.size() == std::size_t(captions_.size()))
+        return naturalSizes_;
     QStyleOptionTab option;
     option.initFrom(this);
     option.shape = QTabBar::RoundedNorth;
     const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
     const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QFontMetrics metrics = fontMetrics();
-    std::vector<QSize> sizes;
-    sizes.reserve(captions_.size());
+    naturalSizes_.clear();
+    naturalSizes_.reserve(captions_.size());
     // Measured as QTabBar measures a tab, so the style's padding matches what it will draw.
     for (const QString& caption : captions_) {
         option.text = caption;
         const int textWidth = metrics.size(Qt::TextShowMnemonic, caption).width();
         const QSize contents(textWidth + hspace, metrics.height() + vspace);
-        sizes.push_back(style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this));
+        naturalSizes_.push_back(
+            style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this));
     }
-    return sizes;
+    return naturalSizes_;
 }
 
 // QStackedLayout's hint ignores minimum sizes, the only size that pages without a layout of
@@ -389,6 +394,7 @@ QStyleOptionTab PageControl::tabOption(int index) const {
 }
 
 int PageControl::tabAt(const QPoint& position) const {
+    ensureLaidOut();
     const auto hit = std::find_if(tabRects_.begin(), tabRects_.end(),
                                   [&](const QRect& tab) { return tab.contains(position); });
     return hit == tabRects_.end() ? -1 : static_cast<int>(hit - tabRects_.begin());
@@ -410,6 +416,11 @@ bool PageControl::handleArrowKey(const QKeyEvent& event) {
 }
 
 // A hidden widget gets its resize event only when shown, yet its tabs must be right before that.
+void PageControl::invalidateLayout() {
+    laidOutSize_ = QSize(-1, -1);
+    update();
+}
+
 void PageControl::ensureLaidOut() const {
     if (laidOutSize_ != size())
         const_cast<PageControl*>(this)->relayout();
@@ -444,6 +455,7 @@ void PageControl::forgetPage(int index) {
     if (index < 0 || index >= count())
         return;
     captions_.removeAt(index);
+    naturalSizes_.clear();
     const int previous = current_;
     current_ = stack_->currentIndex();
     relayout();

@@ -63,7 +63,8 @@ class PageControl : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    std::vector<QSize> naturalTabSizes() const;
+    // Cached until the captions, the font or the style change.
+    const std::vector<QSize>& naturalTabSizes() const;
     QSize pagesSizeHint() const;
     int stripHeightFor(int width) const;
     QSize chromeAround(int stripHeight) const;
@@ -71,6 +72,7 @@ class PageControl : public QWidget {
     QStyleOptionTab tabOption(int index) const;
     int tabAt(const QPoint& position) const;
     bool handleArrowKey(const QKeyEvent& event);
+    void invalidateLayout();
     void ensureLaidOut() const;
     void relayout();
     void updateHover();
@@ -83,6 +85,7 @@ class PageControl : public QWidget {
     int rowCount_ = 0;
     int rowHeight_ = 0;
     QSize laidOutSize_;
+    mutable std::vector<QSize> naturalSizes_;
     int current_ = -1;
     int hovered_ = -1;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFont>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -19,9 +20,19 @@ namespace {
 
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+QFont songFont(int pixels) {
+    QFont font; // the same face as the program's, so both render the same glyphs
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW")});
+    font.setPixelSize(pixels);
+    return font;
+}
+
 void addLabel(const hdb::pages::Label& label, QWidget* sheet) {
     auto* widget = new QLabel(qstring(label.caption), sheet);
     widget->move(label.at.left, label.at.top);
+    if (label.font == hdb::pages::LabelFont::exponent)
+        widget->setFont(songFont(9));
 }
 
 QWidget* createSheet(const hdb::pages::Page& page) {
@@ -55,6 +66,7 @@ QWidget* createPanel() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
+    QApplication::setFont(songFont(12));
     QWidget window;
     window.resize(767, 421);
     auto* layout = new QVBoxLayout(&window);
