@@ -5,13 +5,17 @@ BUILD       ?= build
 BUILD_BENCH ?= build-release
 BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
+BUILD_PACKAGE ?= build-package
+PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-               libbenchmark-dev libgmp-dev fonts-arphic-uming strace
+               libbenchmark-dev libgmp-dev fonts-arphic-uming strace \
+               desktop-file-utils appstream
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+PACKAGE_PACKAGES := dpkg-dev file
 
-.PHONY: run test sanitize bench fuzz build deps configure clean
+.PHONY: run test sanitize bench fuzz install package build deps configure clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -49,6 +53,27 @@ fuzz: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 	./tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
+# The program, its menu entry, icons and AppStream metainfo under PREFIX (DESTDIR is honoured);
+# through sudo when PREFIX is not writable.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target hengdubao
+	@dest="$(DESTDIR)$(PREFIX)"; \
+	while [ ! -e "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
+	if [ -w "$$dest" ]; then sudo=""; \
+	elif command -v sudo >/dev/null; then sudo="sudo"; \
+	else echo "$(DESTDIR)$(PREFIX) is not writable: run 'make install' as root."; exit 1; fi; \
+	echo "Installing into $(DESTDIR)$(PREFIX)"; \
+	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package built from a Release build of the program alone, left in BUILD_PACKAGE.
+package: deps
+	@$(MAKE) deps PACKAGES="$(PACKAGE_PACKAGES)"
+	cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
+	  -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target hengdubao
+	cd $(BUILD_PACKAGE) && cpack -G DEB
+	@ls -l $(BUILD_PACKAGE)/hengdubao_*.deb
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -70,4 +95,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_PACKAGE)
