@@ -15,7 +15,7 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 
-.PHONY: run test sanitize bench fuzz install package build deps configure clean
+.PHONY: run test sanitize bench fuzz install package screenshots build deps configure clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -73,6 +73,11 @@ package: deps
 	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target hengdubao
 	cd $(BUILD_PACKAGE) && cpack -G DEB
 	@ls -l $(BUILD_PACKAGE)/hengdubao_*.deb
+
+# The README's screenshots of every tab and the About dialog, and one tab at 200% scaling.
+screenshots: build
+	./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots.replay
+	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots-hidpi.replay
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -2,6 +2,7 @@
 // the focus widget, so the key filter, focus handling and key-release recompute all run.
 #include "replay_driver.h"
 
+#include "about_dialog.h"
 #include "error_reporter.h"
 #include "main_window.h"
 #include "page_control.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QTest>
+#include <QToolButton>
 
 #include <map>
 
@@ -77,8 +79,15 @@ ReplayDriver::~ReplayDriver() {
 }
 
 void ReplayDriver::reset() {
+    about_.reset();
     window_.reset();
     MainWindow::Options options;
+    // The About button's dialog opens without a modal loop of its own, so that the commands
+    // that follow can draw it while it is open.
+    options.showAbout = [this](QWidget* owner) {
+        about_ = std::make_unique<AboutDialog>(owner);
+        about_->open();
+    };
     options.locale = [] { return QLocale(QLocale::Chinese, QLocale::China); };
     window_ = std::make_unique<MainWindow>(std::make_unique<QuietBanner>(), options);
     window_->show();
@@ -128,6 +137,8 @@ void ReplayDriver::run(const QString& line) {
         reset();
     else if (command == "screenshot" && !rest.isEmpty())
         screenshot(rest);
+    else if (command == "about" && rest.isEmpty())
+        about();
     else
         complain(QStringLiteral("unknown command: ") + line);
     settle();
@@ -257,9 +268,18 @@ void ReplayDriver::date(const QString& name, const QString& isoDate) {
     picker->setDateTime(QDateTime(picked, picker->time()));
 }
 
+// The About dialog while it is open, else the main window.
 void ReplayDriver::screenshot(const QString& file) {
-    if (!window_->grab().save(file, "PNG"))
+    QWidget* shown = about_ && about_->isVisible() ? static_cast<QWidget*>(about_.get())
+                                                   : static_cast<QWidget*>(window_.get());
+    if (!shown->grab().save(file, "PNG"))
         complain(QStringLiteral("could not write ") + file);
+}
+
+// "about": a click on the About button; the dialog stays open until `reset`.
+void ReplayDriver::about() {
+    auto* button = window_->findChild<QToolButton*>(QStringLiteral("SpeedButton7"));
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace hdb

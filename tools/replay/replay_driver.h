@@ -1,5 +1,6 @@
 // The replay driver: runs the real main window offscreen and carries out one text command
-// per line (tab, focus, click, type, key, paste, get, dump, date, reset, screenshot).
+// per line (tab, focus, click, type, key, paste, paste-times, get, dump, date, reset,
+// screenshot, about).
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <memory>
 
+class QDialog;
 class QLineEdit;
 class QWidget;
 
@@ -44,10 +46,12 @@ class ReplayDriver {
     void dump(const QString& argument);
     void date(const QString& name, const QString& isoDate);
     void screenshot(const QString& file);
+    void about();
 
     QTextStream& out_;
     QTextStream& err_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<QDialog> about_; // open while the About button's dialog is shown
     bool failed_ = false;
 };
 
