@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace hdb {
 namespace {
@@ -44,14 +45,29 @@ struct Digits {
     int exponent = 0;
 };
 
+// The binary exponent e of ax > 0 with ax = f * 2^e, 0.5 <= f < 1, estimated through the
+// double nearest ax, whose exponent bits are cheap to read; rounding may make it one too high,
+// which the caller's checks against the powers of ten correct. Outside the double's range the
+// library function answers.
+int binaryExponent(Number ax) {
+    const double nearest = double(ax);
+    if (nearest < 1e-300 || nearest > 1e300) {
+        int exponent = 0;
+        std::frexp(ax, &exponent);
+        return exponent;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &nearest, sizeof bits);
+    return int(bits >> 52 & 0x7ff) - 1022;
+}
+
 // The decimal exponent D of ax > 0: 10^(D-1) <= ax < 10^D, judged against the nearest values
 // of the powers of ten. Where ax equals such a rounded power, D may be one off; the scaling
 // step below corrects that without changing any digit.
 int decimalExponent(Number ax) {
-    int binaryExponent = 0;
-    std::frexp(ax, &binaryExponent); // ax = f * 2^e, 0.5 <= f < 1
-    // floor((e - 1) * log10(2)) + 1, which is D or one less.
-    int d = int(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
+    // floor((e - 1) * log10(2)) + 1, which is D or one less; 78913 / 2^18 is log10(2) to
+    // within 2^-20, close enough over the whole exponent range for the checks below.
+    int d = ((binaryExponent(ax) - 1) * 78913 >> 18) + 1;
     if (d > kMaxPowerOfTen + 1)
         d = kMaxPowerOfTen + 1;
     while (d <= kMaxPowerOfTen && ax >= powerOfTen(d))
@@ -61,23 +77,56 @@ int decimalExponent(Number ax) {
     return d;
 }
 
+// Rounds 0 <= n < 2^63 to an integer, ties to even: adding 2^63 leaves no fraction bits in the
+// 64-bit significand, so the addition itself rounds. Cheaper than nearbyint's library call.
+std::uint64_t roundToInteger(Number n) {
+    constexpr Number kTwoTo63 = 9223372036854775808.0L;
+    assert(n >= 0 && n < kTwoTo63 && "only eighteen-digit values are rounded here");
+    const Number rounded = (n + kTwoTo63) - kTwoTo63;
+    return std::uint64_t(std::int64_t(rounded));
+}
+
 // Step 3: ax times 10^(18-D), rounded to an integer; D grows by one when N reaches 10^18.
 // Precondition: ax >= 10^kMinPowerOfTen, so every scale below 10^28 is an exact power.
 Digits scaleToEighteenDigits(Number ax) {
     Digits digits;
     digits.exponent = decimalExponent(ax);
     const int scale = kSignificantDigits - digits.exponent;
-    Number n = scale >= 0 ? ax * powerOfTen(scale) : ax / powerOfTen(-scale);
-    n = std::nearbyint(n);
-    if (n >= Number(kEighteenDigits)) {
-        n = std::nearbyint(n / 10);
+    const Number scaled = scale >= 0 ? ax * powerOfTen(scale) : ax / powerOfTen(-scale);
+    std::uint64_t n = roundToInteger(scaled);
+    if (n >= kEighteenDigits) {
+        n = roundToInteger(Number(n) / 10);
         ++digits.exponent;
     }
-    assert(n >= Number(kEighteenDigits / 10) && n < Number(kEighteenDigits) &&
-           "N must hold exactly eighteen digits");
-    digits.value = static_cast<std::uint64_t>(n);
+    assert(n >= kEighteenDigits / 10 && n < kEighteenDigits && "N must hold eighteen digits");
+    digits.value = n;
     digits.count = kSignificantDigits;
     return digits;
+}
+
+// value / 10^m for 0 <= m <= 18. Each case divides by a constant, which the compiler turns
+// into a multiplication: a 64-bit division by a variable costs several times more.
+std::uint64_t divideByPowerOfTen(std::uint64_t value, int m) {
+    switch (m) {
+#define HDB_POWER_CASE(m, power)                                                                   \
+    case m:                                                                                        \
+        return value / power;
+        HDB_POWER_CASE(0, 1ULL)
+        HDB_POWER_CASE(1, 10ULL) HDB_POWER_CASE(2, 100ULL) HDB_POWER_CASE(3, 1000ULL)
+            HDB_POWER_CASE(4, 10000ULL) HDB_POWER_CASE(5, 100000ULL) HDB_POWER_CASE(6, 1000000ULL)
+                HDB_POWER_CASE(7, 10000000ULL) HDB_POWER_CASE(8, 100000000ULL)
+                    HDB_POWER_CASE(9, 1000000000ULL) HDB_POWER_CASE(10, 10000000000ULL)
+                        HDB_POWER_CASE(11, 100000000000ULL) HDB_POWER_CASE(12, 1000000000000ULL)
+                            HDB_POWER_CASE(13, 10000000000000ULL)
+                                HDB_POWER_CASE(14, 100000000000000ULL)
+                                    HDB_POWER_CASE(15, 1000000000000000ULL)
+                                        HDB_POWER_CASE(16, 10000000000000000ULL)
+                                            HDB_POWER_CASE(17, 100000000000000000ULL)
+                                                HDB_POWER_CASE(18, 1000000000000000000ULL)
+#undef HDB_POWER_CASE
+    }
+    assert(false && "only powers up to 10^18 divide an eighteen-digit value");
+    return 0;
 }
 
 // Steps 4 and 5: keeps `keep` leading digits, half-up on the next one, and drops trailing
@@ -86,12 +135,14 @@ Digits keepLeadingDigits(Digits digits, int keep) {
     assert(digits.count == kSignificantDigits && keep <= kSignificantDigits);
     if (keep < 0)
         return {};
-    std::uint64_t kept = digits.value / kIntegerPowers[kSignificantDigits - keep];
+    std::uint64_t kept = digits.value;
     int count = keep;
     if (keep < kSignificantDigits) {
-        const std::uint64_t next =
-            digits.value / kIntegerPowers[kSignificantDigits - 1 - keep] % 10;
-        if (next >= 5 && ++kept == kIntegerPowers[keep]) {
+        // One division gives the kept digits and the next one.
+        const std::uint64_t keptAndNext =
+            divideByPowerOfTen(digits.value, kSignificantDigits - 1 - keep);
+        kept = keptAndNext / 10;
+        if (keptAndNext % 10 >= 5 && ++kept == kIntegerPowers[keep]) {
             kept = 1;
             count = 1;
             ++digits.exponent;
@@ -108,12 +159,21 @@ Digits keepLeadingDigits(Digits digits, int keep) {
     return digits;
 }
 
+// "00" to "99": two digits per division when writing.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "6869707172737475767778798081828384858687888990919293949596979899";
+
 // Writes the `count` digits of value into out.
 char* writeDigits(std::uint64_t value, int count, char* out) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = char('0' + value % 10);
-        value /= 10;
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(out + i - 2, kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
     }
+    if (i == 1)
+        out[0] = char('0' + value % 10);
     return out + count;
 }
 
@@ -147,11 +207,12 @@ char* writeExponent(int exponent, char* out) {
 
 // 6E19, -3.1536E25: the first digit, the others after the separator, "E", D - 1.
 char* writeGeneralForm(const Digits& digits, std::string_view separator, char* out) {
-    const std::uint64_t lead = digits.value / kIntegerPowers[digits.count - 1];
-    *out++ = char('0' + lead);
+    char text[kSignificantDigits] = {};
+    writeDigits(digits.value, digits.count, text);
+    *out++ = text[0];
     if (digits.count > 1) {
         out = writeSeparator(separator, out);
-        out = writeDigits(digits.value % kIntegerPowers[digits.count - 1], digits.count - 1, out);
+        out = std::copy(text + 1, text + digits.count, out);
     }
     *out++ = 'E';
     return writeExponent(digits.exponent - 1, out);
@@ -174,10 +235,11 @@ char* writeFixedForm(const Digits& digits, const DisplayFormat& format, char* ou
         out = writeDigits(digits.value, digits.count, out);
         out = writeRepeated('0', d - digits.count, out);
     } else {
-        const std::uint64_t fractionScale = kIntegerPowers[digits.count - d];
-        out = writeDigits(digits.value / fractionScale, d, out);
+        char text[kSignificantDigits];
+        writeDigits(digits.value, digits.count, text);
+        out = std::copy(text, text + d, out);
         out = writeSeparator(format.separator, out);
-        out = writeDigits(digits.value % fractionScale, digits.count - d, out);
+        out = std::copy(text + d, text + digits.count, out);
         fractionWritten = digits.count - d;
     }
     if (format.padDecimals && format.decimals > 0) {

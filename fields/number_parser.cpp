@@ -6,6 +6,8 @@
 #include "powers_of_ten.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace hdb {
 namespace {
@@ -17,8 +19,75 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Eight ASCII characters read as one little-endian word: are they all digits?
+bool eightDigits(std::uint64_t chunk) {
+    return (((chunk + 0x4646464646464646) | (chunk - 0x3030303030303030)) & 0x8080808080808080) ==
+           0;
+}
+
+// The value of eight ASCII digits read as one little-endian word, by three multiplications
+// that combine pairs, then quads, then the two halves (the technique of fast_float).
+std::uint32_t eightDigitsValue(std::uint64_t chunk) {
+    chunk = (chunk & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    chunk = (chunk & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return std::uint32_t((chunk & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
+}
+
+// Digits accumulate as value * 10 + digit, each operation rounded in the number type. While
+// the value stays below 2^64 every step is exact, so an integer keeps it, eight digits at a
+// time where it can: the same value, faster. Past that the number type takes over.
+class DigitAccumulator {
+  public:
+    // Takes the run of digits that starts at text[i]; returns the index after it.
+    std::size_t takeDigits(std::string_view text, std::size_t i) {
+        for (;;) {
+            std::uint64_t chunk = 0;
+            if (exact_ && value_ <= kMaxBeforeEight && text.size() - i >= 8 &&
+                (std::memcpy(&chunk, text.data() + i, 8), eightDigits(chunk))) {
+                value_ = value_ * 100000000 + eightDigitsValue(chunk);
+                i += 8;
+            } else if (i < text.size() && isDigit(text[i])) {
+                take(unsigned(text[i] - '0'));
+                ++i;
+            } else {
+                return i;
+            }
+        }
+    }
+    Number value() const { return exact_ ? Number(value_) : rounded_; }
+    // The value is an exact integer below 2^64.
+    bool isExact() const { return exact_; }
+
+  private:
+    // The largest values that another eight digits, or another one, keep below 2^64.
+    static constexpr std::uint64_t kMaxBeforeEight = (~0ULL - 99999999) / 100000000;
+    static constexpr std::uint64_t kMaxBeforeDigit = (~0ULL - 9) / 10;
+
+    void take(unsigned digit) {
+        if (exact_ && value_ <= kMaxBeforeDigit) {
+            value_ = value_ * 10 + digit;
+            return;
+        }
+        if (exact_)
+            rounded_ = Number(value_);
+        exact_ = false;
+        rounded_ = rounded_ * 10;
+        rounded_ = rounded_ + digit;
+    }
+
+    std::uint64_t value_ = 0;
+    bool exact_ = true;
+    Number rounded_ = 0;
+};
+
 ParseResult fail(ParseError error) {
     return {0, error};
+}
+
+bool startsWithSeparator(std::string_view text, std::size_t i, std::string_view separator) {
+    if (separator.size() == 1) // the usual case, without a call to memcmp
+        return i < text.size() && text[i] == separator[0];
+    return !separator.empty() && text.substr(i).starts_with(separator);
 }
 
 // Multiplies or divides by 10^|power|; 0 stays 0 whatever the power.
@@ -45,24 +114,17 @@ ParseResult parseNumber(std::string_view text, std::string_view separator) {
         ++i;
     }
 
-    Number digits = 0;
-    bool tookCharacter = false;
-    while (i < end && isDigit(text[i])) {
-        digits = digits * 10;
-        digits = digits + (text[i] - '0');
-        tookCharacter = true;
-        ++i;
-    }
+    DigitAccumulator accumulator;
+    const std::size_t integerStart = i;
+    i = accumulator.takeDigits(text, i);
+    bool tookCharacter = i != integerStart;
     long long fractionDigits = 0;
-    if (!separator.empty() && text.substr(i).starts_with(separator)) {
+    if (startsWithSeparator(text, i, separator)) {
         i += separator.size();
         tookCharacter = true;
-        while (i < end && isDigit(text[i])) {
-            digits = digits * 10;
-            digits = digits + (text[i] - '0');
-            ++fractionDigits;
-            ++i;
-        }
+        const std::size_t fractionStart = i;
+        i = accumulator.takeDigits(text, i);
+        fractionDigits = static_cast<long long>(i - fractionStart);
     }
     if (!tookCharacter)
         return fail(ParseError::noDigits);
@@ -88,10 +150,15 @@ ParseResult parseNumber(std::string_view text, std::string_view separator) {
     if (i != end)
         return fail(ParseError::trailingCharacters);
 
-    if (!std::isfinite(digits))
+    const Number digits = accumulator.value();
+    const long long power = exponent - fractionDigits;
+    // Fewer than twenty digits scaled by an exact power cannot leave the range: no checks.
+    const bool inRange =
+        accumulator.isExact() && power >= -kMaxExactPowerOfTen && power <= kMaxExactPowerOfTen;
+    if (!inRange && !std::isfinite(digits))
         return fail(ParseError::outOfRange);
-    const Number value = scaleByPowerOfTen(digits, exponent - fractionDigits);
-    if (!std::isfinite(value))
+    const Number value = power == 0 ? digits : scaleByPowerOfTen(digits, power);
+    if (!inRange && !std::isfinite(value))
         return fail(ParseError::outOfRange);
     return {negative ? -value : value, ParseError::none};
 }

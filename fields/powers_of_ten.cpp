@@ -2,24 +2,10 @@
 // to the nearest value; repeated multiplication would accumulate rounding errors instead.
 #include "powers_of_ten.h"
 
-#include <cassert>
-#include <limits>
+namespace hdb::detail {
 
-namespace hdb {
-namespace {
-
-constexpr Number kPowers[] = {
+const Number kPowersOfTen[kMaxPowerOfTen - kMinPowerOfTen + 1] = {
 #include "powers_of_ten_table.inc"
 };
-static_assert(sizeof kPowers / sizeof kPowers[0] == kMaxPowerOfTen - kMinPowerOfTen + 1);
 
-} // namespace
-
-Number powerOfTen(int n) {
-    assert(n >= kMinPowerOfTen && "powers below 10^-10 are never needed");
-    if (n > kMaxPowerOfTen)
-        return std::numeric_limits<Number>::infinity();
-    return kPowers[n - kMinPowerOfTen];
-}
-
-} // namespace hdb
+} // namespace hdb::detail

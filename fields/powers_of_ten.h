@@ -4,6 +4,9 @@
 
 #include "number.h"
 
+#include <cassert>
+#include <limits>
+
 namespace hdb {
 
 // The largest power of ten that the number type holds exactly (5^27 < 2^64).
@@ -13,8 +16,18 @@ inline constexpr int kMaxPowerOfTen = 4932;
 // The smallest power of ten that the display format ever compares against.
 inline constexpr int kMinPowerOfTen = -10;
 
+namespace detail {
+// 10^kMinPowerOfTen .. 10^kMaxPowerOfTen; kPowersOfTen[n - kMinPowerOfTen] is 10^n.
+extern const Number kPowersOfTen[kMaxPowerOfTen - kMinPowerOfTen + 1];
+} // namespace detail
+
 // The value of the number type nearest to 10^n, for kMinPowerOfTen <= n; +infinity above
 // kMaxPowerOfTen. powerOfTen(3) -> 1000 (exact), powerOfTen(5000) -> inf.
-Number powerOfTen(int n);
+inline Number powerOfTen(int n) {
+    assert(n >= kMinPowerOfTen && "powers below 10^-10 are never needed");
+    if (n > kMaxPowerOfTen)
+        return std::numeric_limits<Number>::infinity();
+    return detail::kPowersOfTen[n - kMinPowerOfTen];
+}
 
 } // namespace hdb
