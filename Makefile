@@ -15,7 +15,7 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 
-.PHONY: run test sanitize bench fuzz install package screenshots build deps configure clean
+.PHONY: run test sanitize bench fuzz install package screenshots units build deps configure clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -73,6 +73,10 @@ package: deps
 	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target hengdubao
 	cd $(BUILD_PACKAGE) && cpack -G DEB
 	@ls -l $(BUILD_PACKAGE)/hengdubao_*.deb
+
+# docs/units.md, the table of units and factors, from the page tables.
+units: build
+	./$(BUILD)/tools/units-doc/hengdubao-units-doc > docs/units.md
 
 # The README's screenshots of every tab and the About dialog, and one tab at 200% scaling.
 screenshots: build

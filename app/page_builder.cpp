@@ -36,6 +36,7 @@ QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
     auto* edit = new QLineEdit(sheet);
     edit->setObjectName(qstring(field.name));
     edit->setGeometry(field.at.left, field.at.top, kFieldWidth, kFieldHeight);
+    edit->setAccessibleName(QString::fromStdString(pages::accessibleName(field)));
     return edit;
 }
 

@@ -22,16 +22,16 @@ Number constantFrom(std::string_view literal) {
 } // namespace
 
 Step mul(std::string_view literal) {
-    return {StepKind::multiply, constantFrom(literal)};
+    return {StepKind::multiply, constantFrom(literal), literal};
 }
 Step div(std::string_view literal) {
-    return {StepKind::divide, constantFrom(literal)};
+    return {StepKind::divide, constantFrom(literal), literal};
 }
 Step add(std::string_view literal) {
-    return {StepKind::add, constantFrom(literal)};
+    return {StepKind::add, constantFrom(literal), literal};
 }
 Step sub(std::string_view literal) {
-    return {StepKind::subtract, constantFrom(literal)};
+    return {StepKind::subtract, constantFrom(literal), literal};
 }
 
 Rule::Rule(std::initializer_list<Step> steps) {

@@ -16,9 +16,11 @@ enum class StepKind { multiply, divide, add, subtract };
 struct Step {
     StepKind kind;
     Number constant;
+    std::string_view literal; // the constant as written, "3.281"
 };
 
-// Steps from decimal literals, turned once into the nearest value of the number type:
+// Steps from decimal literals (string literals: the step keeps a view of the text), turned once
+// into the nearest value of the number type:
 // mul("3.281") is not the double 3.281 widened.
 Step mul(std::string_view literal);
 Step div(std::string_view literal);

@@ -39,6 +39,23 @@ const std::vector<const Page*>& allPages() {
     return pages;
 }
 
+std::string unitName(const Field& field) {
+    if (!field.unit.empty())
+        return std::string(field.unit);
+    std::string name(field.caption.caption);
+    for (std::string_view noise : {"＝", "=", " "})
+        for (std::size_t at; (at = name.find(noise)) != std::string::npos;)
+            name.erase(at, noise.size());
+    return name;
+}
+
+std::string accessibleName(const Field& field) {
+    std::string name = unitName(field);
+    if (!field.symbol.empty())
+        name += " (" + std::string(field.symbol) + ")";
+    return name;
+}
+
 GroupPlan planFor(const Group& group) {
     GroupPlan plan;
     for (const Field& field : group.fields)

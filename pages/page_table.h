@@ -5,6 +5,7 @@
 #include "group.h"
 #include "rule.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +33,18 @@ struct Label {
 struct Field {
     std::string_view name;
     Position at;
-    Label caption; // the unit caption to the field's right
-    Rule toHub;    // empty for the hub and for plain copies
+    Label caption;           // the unit caption to the field's right
+    std::string_view unit;   // the unit's name where the caption alone does not give it
+    std::string_view symbol; // the English symbol, where the unit has one
+    Rule toHub;              // empty for the hub and for plain copies
     Rule fromHub;
 };
+
+// The unit's name: `unit`, else the caption without its "＝" and blanks ("千克(公斤) ＝" ->
+// "千克(公斤)").
+std::string unitName(const Field& field);
+// What a screen reader says for the field: "米 (m)", "市升".
+std::string accessibleName(const Field& field);
 
 struct Group {
     std::string_view handler; // the recompute handler's name, e.g. "edSecKeyUp"

@@ -14,9 +14,9 @@ const Page& linearDensityPage() {
             .handler = "edDneKeyUp",
             .hub = "edDne",
             .fields = {
-                {.name = "edDne", .at = {32, 24},  .caption = {"", "旦尼尔 ＝", {108, 28}}},
+                {.name = "edDne", .at = {32, 24},  .caption = {"", "旦尼尔 ＝", {108, 28}}, .symbol = "denier"},
                 // 0.111112 tex per denier, a little more than 1/9
-                {.name = "edTex", .at = {161, 24}, .caption = {"", "特克斯 ", {245, 28}}, .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
+                {.name = "edTex", .at = {161, 24}, .caption = {"", "特克斯 ", {245, 28}}, .symbol = "tex", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
             },
         }},
         .labels = {
@@ -34,8 +34,8 @@ const Page& magneticInductionPage() {
             .handler = "edTslKeyUp",
             .hub = "edTsl",
             .fields = {
-                {.name = "edTsl", .at = {32, 24},  .caption = {"", "特(斯拉) ＝", {108, 28}}},
-                {.name = "edGs",  .at = {178, 24}, .caption = {"", "高斯", {258, 28}}, .toHub = {div("10000")}, .fromHub = {mul("10000")}},
+                {.name = "edTsl", .at = {32, 24},  .caption = {"", "特(斯拉) ＝", {108, 28}}, .symbol = "T"},
+                {.name = "edGs",  .at = {178, 24}, .caption = {"", "高斯", {258, 28}}, .symbol = "Gs", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
             },
         }},
         .labels = {
@@ -53,11 +53,11 @@ const Page& magneticFieldPage() {
             .handler = "edAmKeyUp",
             .hub = "edAm",
             .fields = {
-                {.name = "edAm", .at = {32, 24},  .caption = {"", "安培每米 ＝", {107, 28}}},
+                {.name = "edAm", .at = {32, 24},  .caption = {"", "安培每米 ＝", {107, 28}}, .symbol = "A/m"},
                 // the lenz is the ampere per metre: a plain copy both ways
                 {.name = "edLc", .at = {177, 24}, .caption = {"", "楞次＝ ", {253, 28}}},
                 // 1 Oe = 1000/4π A/m; the two directions round at different steps
-                {.name = "edOe", .at = {294, 24}, .caption = {"", "奥斯特", {372, 28}},
+                {.name = "edOe", .at = {294, 24}, .caption = {"", "奥斯特", {372, 28}}, .symbol = "Oe",
                  .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}},
             },
         }},
@@ -77,16 +77,16 @@ const Page& lightPage() {
                 .handler = "edLxKeyUp",
                 .hub = "edLx",
                 .fields = {
-                    {.name = "edLx", .at = {32, 32},  .caption = {"", "勒(克斯) ＝", {107, 36}}},
-                    {.name = "edPh", .at = {177, 32}, .caption = {"", "福透", {253, 36}}, .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edLx", .at = {32, 32},  .caption = {"", "勒(克斯) ＝", {107, 36}}, .symbol = "lx"},
+                    {.name = "edPh", .at = {177, 32}, .caption = {"", "福透", {253, 36}}, .symbol = "ph", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
             {
                 .handler = "edKanmKeyUp",
                 .hub = "edKanm",
                 .fields = {
-                    {.name = "edKanm", .at = {32, 88},  .caption = {"", "坎/米2 ＝", {107, 92}}},
-                    {.name = "edSb",   .at = {177, 88}, .caption = {"", "熙提", {253, 92}}, .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edKanm", .at = {32, 88},  .caption = {"", "坎/米2 ＝", {107, 92}}, .symbol = "cd/m2"},
+                    {.name = "edSb",   .at = {177, 88}, .caption = {"", "熙提", {253, 92}}, .symbol = "sb", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
         },
@@ -108,8 +108,8 @@ const Page& radioactivityPage() {
             .handler = "edBqKeyUp",
             .hub = "edBq",
             .fields = {
-                {.name = "edBq", .at = {32, 32},  .caption = {"", "贝可  ＝", {133, 36}}},
-                {.name = "edCi", .at = {185, 32}, .caption = {"", "居里", {261, 36}}, .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
+                {.name = "edBq", .at = {32, 32},  .caption = {"", "贝可  ＝", {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq"},
+                {.name = "edCi", .at = {185, 32}, .caption = {"", "居里", {261, 36}}, .symbol = "Ci", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
             },
         }},
         .labels = {
@@ -131,16 +131,16 @@ const Page& dosePage() {
                 .handler = "edGyKeyUp",
                 .hub = "edGy",
                 .fields = {
-                    {.name = "edGy",  .at = {32, 32},  .caption = {"", "戈(瑞) ＝", {107, 36}}},
-                    {.name = "edRad", .at = {164, 32}, .caption = {"", "拉德", {240, 36}}, .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edGy",  .at = {32, 32},  .caption = {"", "戈(瑞) ＝", {107, 36}}, .symbol = "Gy"},
+                    {.name = "edRad", .at = {164, 32}, .caption = {"", "拉德", {240, 36}}, .symbol = "rad", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
             {
                 .handler = "edSvKeyUp",
                 .hub = "edSv",
                 .fields = {
-                    {.name = "edSv",  .at = {32, 88},  .caption = {"", "希(沃特)＝", {107, 92}}},
-                    {.name = "edRem", .at = {166, 88}, .caption = {"", "雷姆", {242, 92}}, .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edSv",  .at = {32, 88},  .caption = {"", "希(沃特)＝", {107, 92}}, .symbol = "Sv"},
+                    {.name = "edRem", .at = {166, 88}, .caption = {"", "雷姆", {242, 92}}, .symbol = "rem", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
         },
@@ -162,8 +162,8 @@ const Page& exposurePage() {
             .handler = "edKkgKeyUp",
             .hub = "edKkg",
             .fields = {
-                {.name = "edKkg", .at = {32, 32},  .caption = {"", "库仑每千克 ＝", {133, 36}}},
-                {.name = "edR",   .at = {212, 32}, .caption = {"", "伦琴", {288, 36}}, .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
+                {.name = "edKkg", .at = {32, 32},  .caption = {"", "库仑每千克 ＝", {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg"},
+                {.name = "edR",   .at = {212, 32}, .caption = {"", "伦琴", {288, 36}}, .symbol = "R", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
             },
         }},
         .labels = {

@@ -14,9 +14,9 @@ const Page& speedPage() {
             .handler = "edmsKeyUp",
             .hub = "edms",
             .fields = {
-                {.name = "edms",  .at = {32, 24},  .caption = {"Label97", "米/秒 ＝ ", {107, 28}}},
-                {.name = "edKmh", .at = {161, 24}, .caption = {"Label98", "千米/小时＝ ", {237, 28}}, .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
-                {.name = "edJie", .at = {302, 24}, .caption = {"Label99", "节", {380, 28}},          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
+                {.name = "edms",  .at = {32, 24},  .caption = {"Label97", "米/秒 ＝ ", {107, 28}}, .symbol = "m/s"},
+                {.name = "edKmh", .at = {161, 24}, .caption = {"Label98", "千米/小时＝ ", {237, 28}}, .symbol = "km/hr", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
+                {.name = "edJie", .at = {302, 24}, .caption = {"Label99", "节", {380, 28}}, .symbol = "kn",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
             },
         }},
         .labels = {

@@ -14,10 +14,10 @@ const Page& temperaturePage() {
             .handler = "edSSKeyUp",
             .hub = "edSS",
             .fields = {
-                {.name = "edSS", .at = {32, 24},  .caption = {"Label100", "摄氏度 ＝", {107, 28}}},
+                {.name = "edSS", .at = {32, 24},  .caption = {"Label100", "摄氏度 ＝", {107, 28}}, .symbol = "°C"},
                 // evaluated left to right, each step rounded: (F - 32) / 9 * 5 and C / 5 * 9 + 32
-                {.name = "edHS", .at = {161, 24}, .caption = {"Label101", "华氏度＝ ", {237, 28}}, .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
-                {.name = "edLs", .at = {302, 24}, .caption = {"Label102", "列氏度", {380, 28}},    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
+                {.name = "edHS", .at = {161, 24}, .caption = {"Label101", "华氏度＝ ", {237, 28}}, .symbol = "°F", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
+                {.name = "edLs", .at = {302, 24}, .caption = {"Label102", "列氏度", {380, 28}}, .symbol = "°R",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
             },
         }},
         .labels = {

@@ -13,11 +13,11 @@ const Page& timePage() {
             .handler = "edSecKeyUp",
             .hub = "edSec",
             .fields = {
-                {.name = "edSec",  .at = {32, 24},  .caption = {"Label1", "秒 ＝ ", {112, 28}}},
-                {.name = "edMin",  .at = {152, 24}, .caption = {"Label2", "分 ＝ ", {232, 28}},   .toHub = {mul("60")},       .fromHub = {div("60")}},
+                {.name = "edSec",  .at = {32, 24},  .caption = {"Label1", "秒 ＝ ", {112, 28}}, .symbol = "S"},
+                {.name = "edMin",  .at = {152, 24}, .caption = {"Label2", "分 ＝ ", {232, 28}}, .symbol = "min",   .toHub = {mul("60")},       .fromHub = {div("60")}},
                 {.name = "edHour", .at = {264, 24}, .caption = {"Label3", "小时 ＝ ", {344, 28}}, .toHub = {mul("3600")},     .fromHub = {div("3600")}},
-                {.name = "edDay",  .at = {392, 24}, .caption = {"Label4", "天 ＝ ", {472, 28}},   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
-                {.name = "edYear", .at = {504, 24}, .caption = {"Label5", "年", {584, 28}},       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
+                {.name = "edDay",  .at = {392, 24}, .caption = {"Label4", "天 ＝ ", {472, 28}}, .symbol = "d",   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
+                {.name = "edYear", .at = {504, 24}, .caption = {"Label5", "年", {584, 28}}, .symbol = "y",       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
             },
         }},
         .labels = {

@@ -14,10 +14,10 @@ const Page& volumePage() {
             .handler = "edM3KeyUp",
             .hub = "edM3",
             .fields = {
-                {.name = "edM3",     .at = {32, 24},  .caption = {"Label50", "立方米 ＝ ", {107, 28}}},
-                {.name = "edMm3",    .at = {161, 24}, .caption = {"Label51", "立方毫米 ＝ ", {237, 28}}, .toHub = {div("1000000000")},   .fromHub = {mul("1000000000")}},
-                {.name = "edCm3",    .at = {302, 24}, .caption = {"Label52", "立方厘米 ＝ ", {378, 28}}, .toHub = {div("1000000")},      .fromHub = {mul("1000000")}},
-                {.name = "edDm3",    .at = {443, 24}, .caption = {"Label53", "立方分米 ", {519, 28}},    .toHub = {div("1000")},         .fromHub = {mul("1000")}},
+                {.name = "edM3",     .at = {32, 24},  .caption = {"Label50", "立方米 ＝ ", {107, 28}}, .symbol = "m³"},
+                {.name = "edMm3",    .at = {161, 24}, .caption = {"Label51", "立方毫米 ＝ ", {237, 28}}, .symbol = "mm³", .toHub = {div("1000000000")},   .fromHub = {mul("1000000000")}},
+                {.name = "edCm3",    .at = {302, 24}, .caption = {"Label52", "立方厘米 ＝ ", {378, 28}}, .symbol = "cm³", .toHub = {div("1000000")},      .fromHub = {mul("1000000")}},
+                {.name = "edDm3",    .at = {443, 24}, .caption = {"Label53", "立方分米 ", {519, 28}}, .symbol = "dm³",    .toHub = {div("1000")},         .fromHub = {mul("1000")}},
                 // 30 寸 and 0.3 丈 to the metre, cubed
                 {.name = "edCun3",   .at = {161, 48}, .caption = {"Label55", "立方寸 ＝", {237, 52}},    .toHub = {div("27000")},        .fromHub = {mul("27000")}},
                 {.name = "edInch3",  .at = {302, 48}, .caption = {"Label56", "立方英寸 ＝ ", {378, 52}}, .toHub = {div("60975.609756")}, .fromHub = {mul("60975.609756")}},
