@@ -31,7 +31,8 @@ class HintTimingStyle : public QProxyStyle {
     }
 };
 
-void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
     if (message.contains(QLatin1String("propagateSizeHints")) ||
         message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
@@ -40,7 +41,9 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-void hideOffscreenChatter() { qInstallMessageHandler(dropPlatformChatter); }
+void hideOffscreenChatter() {
+    qInstallMessageHandler(dropPlatformChatter);
+}
 
 Application::Application(int& argc, char** argv, const QString& programName)
     : QApplication(argc, argv) {

@@ -2,6 +2,8 @@
 // stored with, so every span is a whole number of days and the year line ends in .93.
 #include "date_span_panel.h"
 
+#include "page_builder.h"
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
@@ -15,18 +17,6 @@ namespace hdb {
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-
-QString qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
-    auto* widget = new QLabel(qstring(label.caption), sheet);
-    widget->setObjectName(qstring(label.name));
-    widget->move(label.at.left, label.at.top);
-    widget->adjustSize();
-    return widget;
-}
 
 QDate dateOf(const pages::DateTimeValue& value) {
     return kDayZero.addDays(value.day);

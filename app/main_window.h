@@ -65,5 +65,4 @@ class MainWindow : public QWidget {
     bool closed_ = false;
 };
 
-
 } // namespace hdb

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 namespace hdb {
-namespace {
 
 QString qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -31,6 +30,8 @@ QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
     }
     return widget;
 }
+
+namespace {
 
 QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
     auto* edit = new QLineEdit(sheet);
