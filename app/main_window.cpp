@@ -115,8 +115,7 @@ void MainWindow::createPages() {
         for (BuiltGroup& group : built.groups)
             fields_->addGroup(std::move(group.plan), std::move(group.edits));
         pageFields_.push_back(std::move(built.fields));
-        pageControl_->addPage(
-            built.sheet, QString::fromUtf8(page->caption.data(), qsizetype(page->caption.size())));
+        pageControl_->addPage(built.sheet, qstring(page->caption));
     }
     dateSpan_ = new DateSpanPanel(pageControl_->page(0), options_.locale());
     pageControl_->setCurrentIndex(0);
