@@ -84,7 +84,7 @@ GroupCase groupCase(const hdb::pages::Page& page, std::string_view senderName) {
     for (std::size_t i = 0; i < group.fields.size(); ++i)
         if (group.fields[i].name == senderName)
             c.sender = int(i);
-    c.texts.texts[c.sender] = "1";
+    c.texts.texts.at(std::size_t(c.sender)).assign(1, '1');
     return c;
 }
 
