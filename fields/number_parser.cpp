@@ -100,9 +100,45 @@ Number scaleByPowerOfTen(Number digits, long long power) {
     return digits / powerOfTen(magnitude > kMaxPowerOfTen ? kMaxPowerOfTen + 1 : int(magnitude));
 }
 
+// The usual field text: digits, perhaps a one-byte separator and more digits, nineteen digits
+// at most and nothing else. Its value is the same as the general path's (an exact integer
+// divided once by an exact power of ten), in a tight loop; false sends the text that way.
+bool parsePlainDecimal(std::string_view text, std::string_view separator, Number& value) {
+    constexpr int kMaxPlainDigits = 19; // 10^19 - 1 < 2^64
+    if (separator.size() != 1 || text.size() > kMaxPlainDigits + 1)
+        return false;
+    std::uint64_t digits = 0; // may wrap for twenty digits, which are then sent away
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    auto takeRun = [&] {
+        std::uint64_t chunk = 0;
+        while (end - i >= 8 && (std::memcpy(&chunk, text.data() + i, 8), eightDigits(chunk))) {
+            digits = digits * 100000000 + eightDigitsValue(chunk);
+            i += 8;
+        }
+        while (i < end && isDigit(text[i]))
+            digits = digits * 10 + unsigned(text[i++] - '0');
+    };
+    takeRun();
+    std::size_t fractionDigits = 0;
+    const bool hasSeparator = i < end && text[i] == separator[0];
+    if (hasSeparator) {
+        const std::size_t fractionStart = ++i;
+        takeRun();
+        fractionDigits = i - fractionStart;
+    }
+    const std::size_t digitCount = hasSeparator ? i - 1 : i;
+    if (i != end || digitCount == 0 || digitCount > kMaxPlainDigits)
+        return false;
+    value = fractionDigits ? Number(digits) / powerOfTen(int(fractionDigits)) : Number(digits);
+    return true;
+}
+
 } // namespace
 
 ParseResult parseNumber(std::string_view text, std::string_view separator) {
+    if (Number plain = 0; parsePlainDecimal(text, separator, plain))
+        return {plain, ParseError::none};
     std::size_t i = 0;
     const std::size_t end = text.size();
     while (i < end && text[i] == ' ')
