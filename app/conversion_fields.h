@@ -25,7 +25,6 @@ class ConversionFields : public QObject {
 
     // The decimal separator of parser and display format: one character.
     void setDecimalSeparator(const QString& separator);
-    QString decimalSeparator() const { return separator_; }
 
     // The recompute a key release in `edit` runs. Errors are reported, never thrown.
     void recomputeFrom(QLineEdit* edit);
