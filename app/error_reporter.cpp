@@ -3,7 +3,9 @@
 #include "error_reporter.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QSet>
 
 namespace hdb {
 namespace {
@@ -22,11 +24,70 @@ ReporterState& state() {
     return reporter;
 }
 
+const QKeyEvent* asFirstKeyEvent(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return nullptr;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->isAutoRepeat() ? nullptr : key;
+}
+
+// Watches the whole application while a message box is up, for the keys pressed and not yet
+// released: when the box closes, those are the keys that closed it (Enter, Escape).
+class HeldKeys : public QObject {
+  public:
+    HeldKeys() { qApp->installEventFilter(this); }
+    const QSet<int>& keys() const { return held_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (const QKeyEvent* key = asFirstKeyEvent(event)) {
+            if (key->type() == QEvent::KeyPress)
+                held_.insert(key->key());
+            else
+                held_.remove(key->key());
+        }
+        return false;
+    }
+
+  private:
+    QSet<int> held_;
+};
+
+// Swallows the one release of each key that closed a message box. That release would land in
+// the widget under the box: in a field whose text is in error it would recompute and open the
+// same box again, and Enter or Escape could never get the user out.
+class DismissingKeyReleases : public QObject {
+  public:
+    explicit DismissingKeyReleases(const QSet<int>& keys) : QObject(qApp), keys_(keys) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QKeyEvent* key = asFirstKeyEvent(event);
+        if (!key || !keys_.remove(key->key()))
+            return false;
+        if (keys_.isEmpty())
+            deleteLater();
+        // A fresh press of the key means its release went elsewhere: stop waiting for it.
+        return key->type() == QEvent::KeyRelease;
+    }
+
+  private:
+    QSet<int> keys_;
+};
+
 void showMessageBox(const QString& caption, const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // A fixed message: a close box, but nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    HeldKeys held;
     box.exec();
+    if (!held.keys().isEmpty())
+        new DismissingKeyReleases(held.keys());
 }
 
 } // namespace
