@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                libbenchmark-dev libgmp-dev fonts-arphic-uming strace \
-               desktop-file-utils appstream
+               desktop-file-utils appstream qt6-translations-l10n
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 

@@ -4,10 +4,13 @@
 
 #include "error_reporter.h"
 #include "song_font.h"
+#include "toolkit_translations.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <exception>
 
@@ -55,6 +58,10 @@ Application::Application(int& argc, char** argv, const QString& programName)
     for (int size : {16, 24, 32, 48, 64}) // the larger ones are for the desktop's icon theme
         icon.addFile(QStringLiteral(":/icons/hengdubao-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    if (std::unique_ptr<QTranslator> translator = toolkitTranslator(QLocale::system())) {
+        translator->setParent(this);
+        installTranslator(translator.release());
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

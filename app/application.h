@@ -6,6 +6,9 @@
 
 namespace hdb {
 
+// How long a hint stays up, as on the desktop the program was designed for.
+inline constexpr int kHintDurationMs = 2500;
+
 // The offscreen platform's own chatter ("does not support propagateSizeHints") says nothing about
 // the program: tools that run offscreen drop it and keep Qt's real warnings.
 void hideOffscreenChatter();

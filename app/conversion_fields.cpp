@@ -3,10 +3,13 @@
 #include "conversion_fields.h"
 
 #include "error_reporter.h"
+#include "field_context_menu.h"
 #include "key_filter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <exception>
 #include <limits>
@@ -19,8 +22,11 @@ class EditTexts : public FieldTexts {
   public:
     explicit EditTexts(const std::vector<QLineEdit*>& edits) : edits_(edits) {}
     std::string text(int field) const override { return edits_[field]->text().toStdString(); }
+    // A written field shows the start of its text, as an edit box does after its text is set:
+    // its leading digits and sign matter more than the last decimals.
     void setText(int field, const std::string& text) override {
         edits_[field]->setText(QString::fromStdString(text));
+        edits_[field]->setCursorPosition(0);
     }
 
   private:
@@ -95,6 +101,12 @@ bool ConversionFields::keyPressAdmitted(const QKeyEvent* event) const {
     return typed == kNoCharacter || keyFilterAdmits(typed, separator_.toUcs4().value(0));
 }
 
+// Where the locale writes decimal commas, a typed full stop is entered as the locale's
+// separator, as the keypad's decimal key does: "1.5" typed reads 1,5, not an error at the ".".
+bool ConversionFields::typesSeparatorInstead(const QKeyEvent* event) const {
+    return separator_ != QStringLiteral(".") && typedCharacter(event) == U'.';
+}
+
 void ConversionFields::recomputeFrom(QLineEdit* edit) {
     const auto place = places_.find(edit);
     if (place == places_.end())
@@ -109,11 +121,29 @@ void ConversionFields::recomputeFrom(QLineEdit* edit) {
 }
 
 bool ConversionFields::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
-        return !keyPressAdmitted(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        recomputeFrom(static_cast<QLineEdit*>(watched));
-    return false;
+    auto* edit = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (typesSeparatorInstead(key)) {
+            edit->insert(separator_);
+            return true;
+        }
+        return !keyPressAdmitted(key);
+    }
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            recomputeFrom(edit);
+        return false;
+    case QEvent::ContextMenu: {
+        QMenu* menu = createFieldContextMenu(edit);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace hdb

@@ -43,6 +43,7 @@ class ConversionFields : public QObject {
     };
 
     bool keyPressAdmitted(const QKeyEvent* event) const;
+    bool typesSeparatorInstead(const QKeyEvent* event) const;
 
     std::vector<BoundGroup> groups_;
     QHash<const QObject*, Place> places_;

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "application.h"
 #include "banner_host.h"
 #include "conversion_fields.h"
 #include "date_span_panel.h"
@@ -29,7 +30,6 @@ constexpr int kToolButtonSize = 40;
 constexpr int kToolButtonTop = 9;
 constexpr int kAboutButtonLeft = 667;
 constexpr int kExitButtonLeft = 707;
-constexpr int kHintDurationMs = 2500;
 constexpr QRect kBannerGeometry{1, 1, 471, 62};
 
 } // namespace

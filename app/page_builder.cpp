@@ -33,10 +33,15 @@ QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
 
 namespace {
 
+constexpr int kFieldTextMargin = 1;
+
 QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
     auto* edit = new QLineEdit(sheet);
     edit->setObjectName(qstring(field.name));
     edit->setGeometry(field.at.left, field.at.top, kFieldWidth, kFieldHeight);
+    // A pixel more between the text and the border than the style's own, as native edit boxes
+    // keep: in a 73-pixel box the style would let the first digit touch the frame.
+    edit->setTextMargins(kFieldTextMargin, 0, kFieldTextMargin, 0);
     edit->setAccessibleName(QString::fromStdString(pages::accessibleName(field)));
     return edit;
 }

@@ -179,5 +179,29 @@ TEST_F(MainWindowTest, LocaleSeparatorIsReadAgainOnALocaleChange) {
     EXPECT_EQ(field("edHour")->text(), "0,025");
 }
 
+// A full stop typed where the locale writes decimal commas is entered as the comma, as the
+// keypad's decimal key would be; where the locale writes full stops it stays a full stop.
+TEST_F(MainWindowTest, TypedFullStopBecomesTheLocaleSeparator) {
+    const std::pair<QLocale, const char*> cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1,5"},
+        {QLocale(QLocale::Chinese, QLocale::China), "1.5"},
+    };
+    for (const auto& [locale, typed] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        MainWindow::Options options;
+        options.locale = [locale] { return locale; };
+        window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner), options);
+        window->show();
+        QLineEdit* minutes = field("edMin");
+        minutes->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(minutes, "1.5");
+        EXPECT_EQ(minutes->text(), typed);
+        EXPECT_EQ(field("edSec")->text(), "90");
+        QTest::keyClick(minutes, Qt::Key_Period); // a second one, for the parser to refuse
+        EXPECT_EQ(reports.size(), 1u);
+        reports.clear();
+    }
+}
+
 } // namespace
 } // namespace hdb

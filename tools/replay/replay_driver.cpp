@@ -128,6 +128,8 @@ void ReplayDriver::run(const QString& line) {
         key(name, keyName);
     } else if (command == "get")
         get(rest);
+    else if (command == "cursor")
+        cursor(rest);
     else if (command == "dump")
         dump(rest);
     else if (command == "date") {
@@ -243,6 +245,12 @@ void ReplayDriver::get(const QString& name) {
         out_ << name << '=' << label->text() << '\n';
     else
         complain(QStringLiteral("unknown name: ") + name);
+}
+
+// "cursor NAME": the caret position of a field, which decides what part of a long text shows.
+void ReplayDriver::cursor(const QString& name) {
+    if (const QLineEdit* field = fieldNamed(name))
+        out_ << name << ".cursor=" << field->cursorPosition() << '\n';
 }
 
 void ReplayDriver::dump(const QString& argument) {

@@ -1,5 +1,5 @@
 // The replay driver: runs the real main window offscreen and carries out one text command
-// per line (tab, focus, click, type, key, paste, paste-times, get, dump, date, reset,
+// per line (tab, focus, click, type, key, paste, paste-times, get, cursor, dump, date, reset,
 // screenshot, about).
 #pragma once
 
@@ -43,6 +43,7 @@ class ReplayDriver {
     void paste(const QString& name, const QString& text);
     void pasteTimes(const QString& name, const QString& countAndText);
     void get(const QString& name);
+    void cursor(const QString& name);
     void dump(const QString& argument);
     void date(const QString& name, const QString& isoDate);
     void screenshot(const QString& file);

@@ -1,0 +1,55 @@
+// A field's context menu: the edit box's actions, in the user's language, without shortcut
+// texts that the key filter would make false.
+#include "field_context_menu.h"
+#include "toolkit_translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace hdb {
+namespace {
+
+QStringList actionTexts(QLineEdit& field) {
+    std::unique_ptr<QMenu> menu(createFieldContextMenu(&field));
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+TEST(FieldContextMenu, KeepsTheActionsWithoutShortcutTexts) {
+    QLineEdit field;
+    field.setText("12");
+    const QStringList texts = actionTexts(field);
+    // undo, redo, cut, copy, paste, delete, select all
+    EXPECT_EQ(texts.size(), 7) << texts.join('|').toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains('\t')) << text.toStdString();
+    EXPECT_TRUE(texts.contains("&Paste")) << texts.join('|').toStdString();
+}
+
+// The toolkit's texts follow the user's language: the Chinese menu says 粘贴 for paste.
+TEST(FieldContextMenu, SpeaksTheUsersLanguage) {
+    std::unique_ptr<QTranslator> chinese =
+        toolkitTranslator(QLocale(QLocale::Chinese, QLocale::China));
+    ASSERT_NE(chinese, nullptr) << "Qt's Chinese translation is not installed";
+    QApplication::installTranslator(chinese.get());
+    QLineEdit field;
+    const QStringList texts = actionTexts(field);
+    QApplication::removeTranslator(chinese.get());
+    EXPECT_TRUE(texts.filter("粘贴").size() == 1) << texts.join('|').toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains('\t')) << text.toStdString();
+}
+
+} // namespace
+} // namespace hdb
