@@ -2,14 +2,13 @@
 // stored with, so every span is a whole number of days and the year line ends in .93.
 #include "date_span_panel.h"
 
+#include "date_picker.h"
 #include "page_builder.h"
 
 #include <QCalendarWidget>
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QTime>
 #include <QWidget>
 
@@ -28,15 +27,6 @@ QTime timeOf(const pages::DateTimeValue& value) {
 }
 
 } // namespace
-
-QString longDateWithoutWeekday(const QLocale& locale) {
-    static const QRegularExpression weekday(QStringLiteral("(?<!d)dddd?(?!d)[,，、\\s]*"));
-    static const QRegularExpression trailingSeparators(QStringLiteral("[,，、\\s]+$"));
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.remove(weekday);
-    format.remove(trailingSeparators);
-    return format;
-}
 
 DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     : QObject(timeSheet), initial_(pages::initialPickerValue()) {
@@ -57,14 +47,13 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setLocale(locale);
 
-    connect(firstPicker_, &QDateEdit::dateChanged, this, &DateSpanPanel::pickerChanged);
-    connect(secondPicker_, &QDateEdit::dateChanged, this, &DateSpanPanel::pickerChanged);
+    connect(firstPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);
+    connect(secondPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);
 }
 
-QDateEdit* DateSpanPanel::createPicker(const pages::Rect& at, QWidget* sheet) {
-    auto* picker = new QDateEdit(sheet);
+DatePicker* DateSpanPanel::createPicker(const pages::Rect& at, QWidget* sheet) {
+    auto* picker = new DatePicker(sheet);
     picker->setGeometry(at.left, at.top, at.width, at.height);
-    picker->setCalendarPopup(true);
     picker->setDateTime(QDateTime(dateOf(initial_), timeOf(initial_)));
     return picker;
 }
@@ -79,15 +68,12 @@ QLabel* DateSpanPanel::createResultLine(const pages::Label& label, QWidget* shee
 
 void DateSpanPanel::setLocale(const QLocale& locale) {
     locale_ = locale;
-    const QString format = longDateWithoutWeekday(locale);
-    for (QDateEdit* picker : {firstPicker_, secondPicker_}) {
-        picker->setLocale(locale);
-        picker->setDisplayFormat(format);
-    }
+    for (DatePicker* picker : {firstPicker_, secondPicker_})
+        picker->useLocale(locale);
     monthCalendar_->setLocale(locale);
 }
 
-pages::DateTimeValue DateSpanPanel::valueOf(const QDateEdit* picker) const {
+pages::DateTimeValue DateSpanPanel::valueOf(const DatePicker* picker) const {
     return {kDayZero.daysTo(picker->date()), initial_.timeOfDay};
 }
 

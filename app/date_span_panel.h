@@ -9,11 +9,12 @@
 
 class QCalendarWidget;
 class QDate;
-class QDateEdit;
 class QLabel;
 class QWidget;
 
 namespace hdb {
+
+class DatePicker;
 
 class DateSpanPanel : public QObject {
     Q_OBJECT
@@ -22,26 +23,22 @@ class DateSpanPanel : public QObject {
     DateSpanPanel(QWidget* timeSheet, const QLocale& locale);
 
     QCalendarWidget* monthCalendar() const { return monthCalendar_; }
-    // The pickers' long date format and the short date of the result line follow the locale.
+    // The pickers' date format and the short date of the result line follow the locale.
     void setLocale(const QLocale& locale);
 
   private:
-    QDateEdit* createPicker(const pages::Rect& at, QWidget* sheet);
+    DatePicker* createPicker(const pages::Rect& at, QWidget* sheet);
     QLabel* createResultLine(const pages::Label& label, QWidget* sheet);
-    pages::DateTimeValue valueOf(const QDateEdit* picker) const;
+    pages::DateTimeValue valueOf(const DatePicker* picker) const;
     void pickerChanged(); // both pickers, whichever changed
 
     QLocale locale_;
     pages::DateTimeValue initial_;
-    QDateEdit* firstPicker_ = nullptr;
-    QDateEdit* secondPicker_ = nullptr;
+    DatePicker* firstPicker_ = nullptr;
+    DatePicker* secondPicker_ = nullptr;
     QLabel* spanResult_ = nullptr;
     QLabel* yearResult_ = nullptr;
     QCalendarWidget* monthCalendar_ = nullptr;
 };
-
-// The locale's long date format without its weekday name, which would not fit a picker:
-// "yyyy年M月d日dddd" -> "yyyy年M月d日", "dddd, MMMM d, yyyy" -> "MMMM d, yyyy".
-QString longDateWithoutWeekday(const QLocale& locale);
 
 } // namespace hdb

@@ -1,0 +1,39 @@
+// A date picker that behaves like a native one: one focus stop (Tab leaves it, Left and Right
+// move between its parts), a click selects the part it falls on, and the date always fits.
+#pragma once
+
+#include <QDateEdit>
+
+class QLocale;
+
+namespace hdb {
+
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+  public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    // Shows dates in the locale's long format without its weekday, or in its short format
+    // (with a four-digit year) where the long one does not fit the picker.
+    void useLocale(const QLocale& locale);
+
+  protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int widestDate(const QString& format, const QLocale& locale) const;
+    int roomForText() const;
+    void selectPartAt(int cursorPosition);
+};
+
+// The locale's long date format without its weekday name, which would not fit a picker:
+// "yyyy年M月d日dddd" -> "yyyy年M月d日", "dddd, MMMM d, yyyy" -> "MMMM d, yyyy".
+QString longDateWithoutWeekday(const QLocale& locale);
+
+// The locale's short date format with a four-digit year: "M/d/yy" -> "M/d/yyyy". A two-digit
+// year cannot tell 1901 from 2001.
+QString shortDateWithFullYear(const QLocale& locale);
+
+} // namespace hdb

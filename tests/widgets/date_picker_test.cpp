@@ -1,0 +1,124 @@
+// The date pickers of the time tab as a user meets them: one Tab stop each, Left and Right
+// between the parts, a click or double click selects the part under it, and every date fits.
+#include "date_picker.h"
+#include "main_window.h"
+#include "recording_banner.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace hdb {
+namespace {
+
+// The edit box inside a picker, which takes the mouse.
+QLineEdit* editOf(DatePicker* picker) {
+    return picker->findChild<QLineEdit*>();
+}
+
+class DatePickerTest : public ::testing::Test {
+  protected:
+    void open(const QLocale& locale) {
+        MainWindow::Options options;
+        options.locale = [locale] { return locale; };
+        window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner), options);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        first = window->findChild<DatePicker*>("DateTimePicker1");
+        second = window->findChild<DatePicker*>("DateTimePicker2");
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+    }
+    // Where a click falls inside `picker` on the character at `index` of its text.
+    static QPoint pointOnCharacter(DatePicker* picker, int index) {
+        QLineEdit* edit = editOf(picker);
+        edit->setCursorPosition(index);
+        const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        edit->setCursorPosition(index + 1);
+        const QRect after = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        edit->setCursorPosition(0);
+        return {(before.center().x() + after.center().x()) / 2, edit->height() / 2};
+    }
+
+    BannerLog banner;
+    std::unique_ptr<MainWindow> window;
+    DatePicker* first = nullptr;
+    DatePicker* second = nullptr;
+};
+
+TEST_F(DatePickerTest, TabLeavesThePickerAndLeftRightMoveBetweenItsParts) {
+    open(QLocale(QLocale::Chinese, QLocale::China));
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::YearSection);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_TRUE(window->findChild<QCalendarWidget*>("MonthCalendar1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(first->hasFocus());
+
+    // Shift+Tab came in on the last part, the day; Left and Right step one part and stop at
+    // either end.
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::MonthSection);
+    EXPECT_EQ(editOf(first)->selectedText(), "4");
+    QTest::keyClick(first, Qt::Key_Up);
+    EXPECT_EQ(first->date(), QDate(2001, 5, 3));
+    QTest::keyClick(first, Qt::Key_Right);
+    QTest::keyClick(first, Qt::Key_Right);
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::DaySection);
+    EXPECT_EQ(editOf(first)->selectedText(), "3");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::YearSection);
+    EXPECT_EQ(editOf(first)->selectedText(), "2001");
+}
+
+TEST_F(DatePickerTest, AClickOrDoubleClickSelectsThePartUnderIt) {
+    open(QLocale(QLocale::Chinese, QLocale::China));
+    ASSERT_EQ(first->text(), "2001年4月3日");
+    QTest::mouseClick(editOf(first), Qt::LeftButton, {}, pointOnCharacter(first, 7));
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::DaySection);
+    EXPECT_EQ(editOf(first)->selectedText(), "3");
+    QTest::keyClicks(first, "9");
+    EXPECT_EQ(first->date(), QDate(2001, 4, 9));
+
+    QTest::mouseDClick(editOf(second), Qt::LeftButton, {}, pointOnCharacter(second, 5));
+    EXPECT_EQ(second->currentSection(), QDateTimeEdit::MonthSection);
+    EXPECT_EQ(editOf(second)->selectedText(), "4");
+    QTest::keyClick(second, Qt::Key_Up);
+    EXPECT_EQ(second->date(), QDate(2001, 5, 3));
+}
+
+// Every month's name fits the picker: the long date where it fits, else the short date, and
+// the year always has its four digits.
+TEST_F(DatePickerTest, EveryDateFitsInTheLocalesFormat) {
+    const std::pair<QLocale, bool> cases[] = {
+        {QLocale(QLocale::Chinese, QLocale::China), true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), false},
+        {QLocale(QLocale::German, QLocale::Germany), false},
+    };
+    for (const auto& [locale, longFits] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        open(locale);
+        EXPECT_EQ(first->displayFormat() == longDateWithoutWeekday(locale), longFits);
+        QLineEdit* edit = editOf(first);
+        const int room = edit->width() - edit->textMargins().left() - edit->textMargins().right();
+        for (int month = 1; month <= 12; ++month) {
+            first->setDate(QDate(1999, month, 28));
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room)
+                << edit->text().toStdString();
+            EXPECT_TRUE(edit->text().contains("1999")) << edit->text().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace hdb
