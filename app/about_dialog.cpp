@@ -2,13 +2,15 @@
 // of its framed panel.
 #include "about_dialog.h"
 
+#include "application.h"
+#include "window_placement.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <functional>
 
@@ -53,8 +55,11 @@ class ProgramPicture : public QLabel {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("关于本软件..."));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog frame: a close box and nothing to minimise or maximise. Without
+    // CustomizeWindowHint the window manager adds its own buttons, and minimising a modal
+    // dialog would hide the main window with it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
     QWidget* panel = createPanel();
 
@@ -71,7 +76,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 QWidget* AboutDialog::createPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The double bevel: the outer line lowered, the inner one raised.
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setGeometry(kPanelGeometry);
 
     auto* picture = new ProgramPicture(panel, [this] { showMemo(); });
@@ -81,6 +87,7 @@ QWidget* AboutDialog::createPanel() {
     picture->setPixmap(QIcon(QStringLiteral(":/icons/program-picture.png"))
                            .pixmap(kPictureGeometry.size(), devicePixelRatioF()));
     picture->setToolTip(QStringLiteral("我是帅哥，请DoubleClick me!"));
+    picture->setToolTipDuration(kHintDurationMs);
 
     createText(panel, "ProductName", QStringLiteral("产品名称: 衡度宝"), {88, 16});
     QLabel* version = createText(panel, "Version", QStringLiteral("版本:     0.81β"), {88, 40});
@@ -140,8 +147,7 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 
 void showAboutDialog(QWidget* owner) {
     AboutDialog dialog(owner);
-    if (const QScreen* screen = owner ? owner->screen() : dialog.screen())
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    placeCentred(&dialog);
     dialog.exec();
 }
 
