@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 
 #include "application.h"
+#include "fixed_dialog.h"
 #include "window_placement.h"
 
 #include <QFrame>
@@ -20,10 +21,13 @@ namespace {
 constexpr QSize kClientSize{404, 289};
 constexpr QRect kPanelGeometry{6, 8, 393, 251};
 constexpr QRect kPictureGeometry{16, 5, 56, 73};
-constexpr QRect kNoticeGeometry{8, 83, 377, 27};
+// Three pixels taller than the layout's 27, for two lines that do not touch; the comment below
+// still starts five pixels lower.
+constexpr QRect kNoticeGeometry{8, 83, 377, 30};
 constexpr QRect kCommentsGeometry{8, 118, 377, 26};
 constexpr QRect kMemoGeometry{6, 179, 379, 67};
 constexpr QRect kCloseButtonGeometry{161, 262, 75, 25};
+constexpr int kNoticeLineHeight = 14;
 
 const QString kMemoLines = QStringLiteral("工欲善其事，必先利其器。——《论语·卫灵公》\n"
                                           "不以规矩，不能成方圆。——《孟子·离娄上》\n"
@@ -55,11 +59,7 @@ class ProgramPicture : public QLabel {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("关于本软件..."));
-    // A fixed dialog frame: a close box and nothing to minimise or maximise. Without
-    // CustomizeWindowHint the window manager adds its own buttons, and minimising a modal
-    // dialog would hide the main window with it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    makeFixedDialog(this);
     setFixedSize(kClientSize);
     QWidget* panel = createPanel();
 
@@ -102,6 +102,11 @@ QWidget* AboutDialog::createPanel() {
                    kNoticeGeometry.topLeft());
     notice->setWordWrap(true);
     notice->setGeometry(kNoticeGeometry);
+    // The face's own line height lets the two lines touch.
+    notice->setTextFormat(Qt::RichText);
+    notice->setText(QStringLiteral("<div style='line-height:%1px'>%2</div>")
+                        .arg(kNoticeLineHeight)
+                        .arg(notice->text().toHtmlEscaped()));
     QLabel* comments = createText(
         panel, "Comments", QStringLiteral("注释: 本软件提供了常用计量法定单位与非法定单位的转换。"),
         kCommentsGeometry.topLeft());

@@ -2,6 +2,8 @@
 // every report without a modal loop waiting for OK.
 #include "error_reporter.h"
 
+#include "fixed_dialog.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -81,9 +83,7 @@ void showMessageBox(const QString& caption, const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    // A fixed message: a close box, but nothing to minimise or maximise.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    makeFixedDialog(&box);
     HeldKeys held;
     box.exec();
     if (!held.keys().isEmpty())
