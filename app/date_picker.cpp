@@ -91,17 +91,19 @@ void DatePicker::selectPartAt(int cursorPosition) {
 // A click selects the part it falls on, so that digits or Up and Down change that part; a
 // double click does the same instead of selecting a "word" that may be the whole date.
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            !lineEdit()->hasSelectedText()) {
-            selectPartAt(lineEdit()->cursorPosition());
-        } else if (event->type() == QEvent::MouseButtonDblClick &&
-                   mouse->button() == Qt::LeftButton) {
-            selectPartAt(lineEdit()->cursorPositionAt(mouse->position().toPoint()));
-            return true;
-        }
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched != lineEdit() || !(release || doubleClick))
+        return QDateEdit::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QDateEdit::eventFilter(watched, event);
+    if (doubleClick) {
+        selectPartAt(lineEdit()->cursorPositionAt(mouse->position().toPoint()));
+        return true;
     }
+    if (!lineEdit()->hasSelectedText()) // a drag that selected text keeps its selection
+        selectPartAt(lineEdit()->cursorPosition());
     return QDateEdit::eventFilter(watched, event);
 }
 
