@@ -17,15 +17,15 @@
 namespace hdb {
 namespace {
 
-// The texts of one bound group, read from and written to its edit boxes.
+// The texts of one bound group: the sender's read from its edit box, the others written.
 class EditTexts : public FieldTexts {
   public:
     explicit EditTexts(const std::vector<QLineEdit*>& edits) : edits_(edits) {}
     std::string text(int field) const override { return edits_[field]->text().toStdString(); }
     // A written field shows the start of its text, as an edit box does after its text is set:
     // its leading digits and sign matter more than the last decimals.
-    void setText(int field, const std::string& text) override {
-        edits_[field]->setText(QString::fromStdString(text));
+    void setText(int field, std::string_view text) override {
+        edits_[field]->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
         edits_[field]->setCursorPosition(0);
     }
 

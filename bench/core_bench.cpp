@@ -67,7 +67,7 @@ class VectorTexts : public hdb::FieldTexts {
   public:
     explicit VectorTexts(std::size_t size) : texts(size) {}
     std::string text(int field) const override { return texts[field]; }
-    void setText(int field, const std::string& text) override { texts[field] = text; }
+    void setText(int field, std::string_view text) override { texts[field] = text; }
     std::vector<std::string> texts;
 };
 

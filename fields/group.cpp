@@ -1,8 +1,10 @@
-// The recompute. Every step starts from text and keeps no number between steps, so fields
-// other than the hub carry the hub's rounding to nine decimals.
+// The recompute. The hub's text is kept here rather than read back from its field: nothing can
+// change it between the writes, so one parse of it serves every other field.
 #include "group.h"
 
 #include "number_parser.h"
+
+#include <optional>
 
 namespace hdb {
 
@@ -15,20 +17,25 @@ void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
         return;
 
     const DisplayFormat format{.separator = separator};
-    char buffer[kMaxFormattedLength];
-    auto writeField = [&](int field, Number value) {
-        texts.setText(field, std::string(buffer, formatValue(value, format, buffer)));
-    };
-
+    char hubBuffer[kMaxFormattedLength];
+    std::string_view hubText = senderText;
     if (sender != group.hub) {
         const Number value = parseNumberOrThrow(senderText, separator);
-        writeField(group.hub, group.fields[sender].toHub.apply(value));
+        hubText = {hubBuffer,
+                   formatValue(group.fields[sender].toHub.apply(value), format, hubBuffer)};
+        texts.setText(group.hub, hubText);
     }
+
+    // Parsed where the first other field needs it, so that an unreadable hub text fails there.
+    std::optional<Number> hubValue;
+    char buffer[kMaxFormattedLength];
     for (int field : group.writeOrder) {
         if (field == sender || field == group.hub)
             continue;
-        const Number hubValue = parseNumberOrThrow(texts.text(group.hub), separator);
-        writeField(field, group.fields[field].fromHub.apply(hubValue));
+        if (!hubValue)
+            hubValue = parseNumberOrThrow(hubText, separator);
+        const Number value = group.fields[field].fromHub.apply(*hubValue);
+        texts.setText(field, {buffer, formatValue(value, format, buffer)});
     }
 }
 

@@ -28,16 +28,19 @@ class FieldTexts {
   public:
     virtual ~FieldTexts() = default;
     virtual std::string text(int field) const = 0;
-    virtual void setText(int field, const std::string& text) = 0;
+    virtual void setText(int field, std::string_view text) = 0;
 };
 
-// Recomputes the group after an edit of `sender`:
+// Recomputes the group after an edit of `sender`. Only the sender's text is read; every other
+// field is only written:
 //  1. an empty sender text changes nothing;
-//  2. unless the sender is the hub: parse it, apply its to-hub rule, write the hub;
-//  3. for every other field in write order: parse the hub's text anew, apply the field's
-//     from-hub rule, write the field.
-// The sender is never rewritten. Raises ConversionError or OverflowError at the failing step;
-// fields written before it keep their new text.
+//  2. the hub's text is the sender's when the sender is the hub; otherwise the sender's text
+//     is parsed, taken through its to-hub rule and formatted, and the hub is written;
+//  3. the hub's text is parsed once, when the first other field is due, and every other field
+//     in write order gets the from-hub rule applied to that value, formatted.
+// Each field thus carries the hub's rounding to nine decimals, as if it had been computed from
+// the hub's edit box. The sender is never rewritten. Raises ConversionError or OverflowError at
+// the failing step; fields written before it keep their new text.
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
                     std::string_view separator);
 

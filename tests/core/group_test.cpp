@@ -12,16 +12,20 @@
 namespace hdb {
 namespace {
 
-// Field texts in memory, with a log of every write in order.
+// Field texts in memory, with a log of every read and every write in order.
 class MemoryTexts : public FieldTexts {
   public:
     explicit MemoryTexts(std::vector<std::string> texts) : texts_(std::move(texts)) {}
-    std::string text(int field) const override { return texts_.at(field); }
-    void setText(int field, const std::string& text) override {
+    std::string text(int field) const override {
+        reads.push_back(field);
+        return texts_.at(field);
+    }
+    void setText(int field, std::string_view text) override {
         texts_.at(field) = text;
         writes.push_back(field);
     }
     const std::vector<std::string>& texts() const { return texts_; }
+    mutable std::vector<int> reads;
     std::vector<int> writes;
 
   private:
@@ -75,6 +79,18 @@ TEST(Recompute, WritesTheHubFirstThenTheWriteOrderNeverTheSender) {
     MemoryTexts fromHub({"60", "", "", "", ""});
     recomputeGroup(timePlan(), sec, fromHub, ".");
     EXPECT_EQ(fromHub.writes, (std::vector<int>{min, hour, day, year}));
+}
+
+// The widgets are read once, for the sender; the hub's text is the one the recompute wrote.
+TEST(Recompute, ReadsOnlyTheSender) {
+    for (int sender : {sec, min, year}) {
+        MemoryTexts memory({"old", "old", "old", "old", "old"});
+        memory.setText(sender, "2");
+        memory.writes.clear();
+        recomputeGroup(timePlan(), sender, memory, ".");
+        EXPECT_EQ(memory.reads, std::vector<int>{sender}) << "sender " << sender;
+        EXPECT_EQ(memory.writes.size(), 4u) << "sender " << sender;
+    }
 }
 
 // Tab into the minutes after typing 1 second: the minutes' rounded text goes back to seconds.

@@ -55,10 +55,10 @@ class RecordingTexts : public hdb::FieldTexts {
         checkIndex(field, "read");
         return texts_[std::size_t(field)];
     }
-    void setText(int field, const std::string& text) override {
+    void setText(int field, std::string_view text) override {
         checkIndex(field, "wrote");
         texts_[std::size_t(field)] = text;
-        writes.push_back({field, text});
+        writes.push_back({field, std::string(text)});
     }
 
     std::vector<Write> writes;
