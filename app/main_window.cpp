@@ -110,30 +110,35 @@ QToolButton* MainWindow::createToolButton(const QString& name, QWidget* panel) {
 void MainWindow::createPages() {
     pageControl_ = new PageControl(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    QWidget* dateSpanSheet = nullptr;
     for (const pages::Page* page : pages::allPages()) {
         BuiltPage built = buildPage(*page, nullptr);
         for (BuiltGroup& group : built.groups)
             fields_->addGroup(std::move(group.plan), std::move(group.edits));
         pageFields_.push_back(std::move(built.fields));
         pageControl_->addPage(built.sheet, qstring(page->caption));
+        if (page->hostsDateSpan)
+            dateSpanSheet = built.sheet;
     }
-    dateSpan_ = new DateSpanPanel(pageControl_->page(0), options_.locale());
+    // Made once every page stands, so that its controls come last in the focus chain.
+    if (dateSpanSheet)
+        dateSpan_ = new DateSpanPanel(dateSpanSheet, options_.locale());
     pageControl_->setCurrentIndex(0);
 }
 
-// Creation: the banner starts, the calendar shows today, the seconds field reads "0". A
-// failing banner is reported and must not keep the rest of the window from starting.
+// Creation: the banner starts and the calendar shows today. A failing banner is reported and must
+// not keep the rest of the window from starting.
 void MainWindow::formCreate() {
     try {
         banner_->start();
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
-    QCalendarWidget* calendar = dateSpan_->monthCalendar();
-    calendar->setSelectedDate(QDate::currentDate());
-    calendar->showSelectedDate();
-    if (QLineEdit* seconds = findChild<QLineEdit*>(QStringLiteral("edSec")))
-        seconds->setText(QStringLiteral("0"));
+    if (dateSpan_) {
+        QCalendarWidget* calendar = dateSpan_->monthCalendar();
+        calendar->setSelectedDate(QDate::currentDate());
+        calendar->showSelectedDate();
+    }
 }
 
 // Closing stops the banner; a failing banner is reported and the window closes all the same,

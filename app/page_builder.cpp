@@ -43,6 +43,8 @@ QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
     // keep: in a 73-pixel box the style would let the first digit touch the frame.
     edit->setTextMargins(kFieldTextMargin, 0, kFieldTextMargin, 0);
     edit->setAccessibleName(QString::fromStdString(pages::accessibleName(field)));
+    if (!field.initialText.empty())
+        edit->setText(qstring(field.initialText));
     return edit;
 }
 

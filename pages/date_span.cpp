@@ -50,12 +50,12 @@ std::string twoDecimals(Number value, std::string_view separator) {
 const DateSpanTable& dateSpanTable() {
     static const DateSpanTable table{
         .monthCalendar = {24, 64, 267, 161},
-        .fromLabel = {"Label6", "从", {304, 69}},
+        .fromLabel = {.name = "Label6", .caption = "从", .at = {304, 69}},
         .firstPicker = {320, 64, 113, 20},
-        .toLabel = {"Label7", "到", {440, 68}},
+        .toLabel = {.name = "Label7", .caption = "到", .at = {440, 68}},
         .secondPicker = {459, 64, 113, 20},
-        .spanResult = {"lblWeek", "共？", {584, 69}},
-        .yearResult = {"Label9", "共？", {400, 109}},
+        .spanResult = {.name = "lblWeek", .caption = "共？", .at = {584, 69}},
+        .yearResult = {.name = "Label9", .caption = "共？", .at = {400, 109}},
     };
     return table;
 }

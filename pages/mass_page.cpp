@@ -12,29 +12,28 @@ const Page& massPage() {
         .sheet = "TabSheet6",
         .caption = "质量",
         .groups = {{
-            .handler = "edGKeyUp",
             .hub = "edG",
             .fields = {
-                {.name = "edG",     .at = {32, 24},  .caption = {"", "克 ＝ ", {107, 28}}, .symbol = "g"},
-                {.name = "edMg",    .at = {161, 24}, .caption = {"", "毫克＝ ", {237, 28}},       .toHub = {div("1000")},         .fromHub = {mul("1000")}},
-                {.name = "edKg",    .at = {302, 24}, .caption = {"", "千克(公斤) ＝", {378, 28}}, .symbol = "kg", .toHub = {mul("1000")},         .fromHub = {div("1000")}},
-                {.name = "EdJin",   .at = {161, 48}, .caption = {"", "市斤 ＝", {237, 52}},       .toHub = {mul("500")},          .fromHub = {div("500")}},
-                {.name = "edPound", .at = {302, 48}, .caption = {"", "英磅 ＝ ", {378, 52}}, .symbol = "lb",      .toHub = {div("0.002205")},     .fromHub = {mul("0.002205")}},
-                {.name = "Eddram",  .at = {463, 48}, .caption = {"", "打兰", {539, 52}}, .symbol = "dr",          .toHub = {div("0.564")},        .fromHub = {mul("0.564")}},
-                {.name = "edOunce", .at = {161, 72}, .caption = {"", "盎司 ＝", {237, 76}}, .symbol = "oz",       .toHub = {div("0.03527")},      .fromHub = {mul("0.03527")}},
-                {.name = "edGrain", .at = {302, 72}, .caption = {"", "谷 ＝ ", {378, 76}},        .toHub = {mul("0.06479891")},   .fromHub = {div("0.06479891")}},
-                {.name = "edLton",  .at = {463, 72}, .caption = {"", "长吨(英吨)", {539, 76}}, .symbol = "ton",    .toHub = {div("0.000000984")},  .fromHub = {mul("0.000000984")}},
-                {.name = "edSton",  .at = {161, 96}, .caption = {"", "短吨(美吨) ", {237, 100}}, .symbol = "sh ton",  .toHub = {div("0.0000011023")}, .fromHub = {mul("0.0000011023")}},
+                {.name = "edG",     .at = {32, 24},  .caption = {.caption = "克 ＝ ", .at = {107, 28}}, .symbol = "g"},
+                {.name = "edMg",    .at = {161, 24}, .caption = {.caption = "毫克＝ ", .at = {237, 28}},       .toHub = {div("1000")},         .fromHub = {mul("1000")}},
+                {.name = "edKg",    .at = {302, 24}, .caption = {.caption = "千克(公斤) ＝", .at = {378, 28}}, .symbol = "kg", .toHub = {mul("1000")},         .fromHub = {div("1000")}},
+                {.name = "EdJin",   .at = {161, 48}, .caption = {.caption = "市斤 ＝", .at = {237, 52}},       .toHub = {mul("500")},          .fromHub = {div("500")}},
+                {.name = "edPound", .at = {302, 48}, .caption = {.caption = "英磅 ＝ ", .at = {378, 52}}, .symbol = "lb",      .toHub = {div("0.002205")},     .fromHub = {mul("0.002205")}},
+                {.name = "Eddram",  .at = {463, 48}, .caption = {.caption = "打兰", .at = {539, 52}}, .symbol = "dr",          .toHub = {div("0.564")},        .fromHub = {mul("0.564")}},
+                {.name = "edOunce", .at = {161, 72}, .caption = {.caption = "盎司 ＝", .at = {237, 76}}, .symbol = "oz",       .toHub = {div("0.03527")},      .fromHub = {mul("0.03527")}},
+                {.name = "edGrain", .at = {302, 72}, .caption = {.caption = "谷 ＝ ", .at = {378, 76}},        .toHub = {mul("0.06479891")},   .fromHub = {div("0.06479891")}},
+                {.name = "edLton",  .at = {463, 72}, .caption = {.caption = "长吨(英吨)", .at = {539, 76}}, .symbol = "ton",    .toHub = {div("0.000000984")},  .fromHub = {mul("0.000000984")}},
+                {.name = "edSton",  .at = {161, 96}, .caption = {.caption = "短吨(美吨) ", .at = {237, 100}}, .symbol = "sh ton",  .toHub = {div("0.0000011023")}, .fromHub = {mul("0.0000011023")}},
                 // the tonne ends the first row but comes last in the tab order
-                {.name = "edTon",   .at = {463, 24}, .caption = {"", "吨", {543, 28}}, .symbol = "t",            .toHub = {mul("1000000")},      .fromHub = {div("1000000")}},
+                {.name = "edTon",   .at = {463, 24}, .caption = {.caption = "吨", .at = {543, 28}}, .symbol = "t",            .toHub = {mul("1000000")},      .fromHub = {div("1000000")}},
             },
             // the rows of the page: the tonne third, after the kilogram
             .writeOrder = {"edMg", "edKg", "edTon", "EdJin", "edPound", "Eddram", "edOunce", "edGrain", "edLton", "edSton"},
         }},
         .labels = {
-            {"", " ＝ ", {142, 52}},
-            {"", " ＝ ", {142, 76}},
-            {"", "英文单位符号: 千克(kg )、克(g )、吨(t )、磅(lb )、打兰(dr )、盎司(oz)、长吨(ton)、短吨(sh ton)。", {24, 288}},
+            {.caption = " ＝ ", .at = {142, 52}},
+            {.caption = " ＝ ", .at = {142, 76}},
+            {.caption = "英文单位符号: 千克(kg )、克(g )、吨(t )、磅(lb )、打兰(dr )、盎司(oz)、长吨(ton)、短吨(sh ton)。", .at = {24, 288}},
         },
     };
     return page;

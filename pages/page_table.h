@@ -38,6 +38,7 @@ struct Field {
     std::string_view symbol; // the English symbol, where the unit has one
     Rule toHub;              // empty for the hub and for plain copies
     Rule fromHub;
+    std::string_view initialText; // what the field shows at start; empty for most
 };
 
 // The unit's name: `unit`, else the caption without its "＝" and blanks ("千克(公斤) ＝" ->
@@ -47,7 +48,6 @@ std::string unitName(const Field& field);
 std::string accessibleName(const Field& field);
 
 struct Group {
-    std::string_view handler; // the recompute handler's name, e.g. "edSecKeyUp"
     std::string_view hub;
     std::vector<Field> fields;                // in tab order
     std::vector<std::string_view> writeOrder; // every field but the hub; empty: tab order
@@ -57,11 +57,9 @@ struct Page {
     std::string_view sheet;   // "TabSheet1"
     std::string_view caption; // the tab's caption, "时间"
     std::vector<Group> groups;
-    std::vector<Label> labels; // every label that is not a field's unit caption
+    std::vector<Label> labels;  // every label that is not a field's unit caption
+    bool hostsDateSpan = false; // the date-span calculator stands below the fields
 };
-
-// The sixteen pages in tab order.
-const std::vector<const Page*>& allPages();
 
 // The group's plan for the recompute: names resolved to tab-order indices. Throws
 // std::logic_error when the table names a hub or write-order field it does not hold.

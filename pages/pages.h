@@ -1,9 +1,12 @@
-// One function per page table; allPages() lists them in tab order.
+// One function per page table, and the registry that lists them in tab order.
 #pragma once
 
 #include "page_table.h"
 
 namespace hdb::pages {
+
+// The sixteen pages in tab order.
+const std::vector<const Page*>& allPages();
 
 const Page& timePage();
 const Page& lengthPage();

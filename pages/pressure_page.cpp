@@ -11,22 +11,21 @@ const Page& pressurePage() {
         .sheet = "TabSheet9",
         .caption = "压强",
         .groups = {{
-            .handler = "edPaKeyUp",
             .hub = "edPa",
             .fields = {
-                {.name = "edPa",     .at = {32, 24},  .caption = {"", "帕 ＝", {108, 28}}, .symbol = "Pa"},
-                {.name = "edBa",     .at = {145, 24}, .caption = {"", "巴       =", {229, 28}}, .symbol = "bar",   .toHub = {mul("100000")},  .fromHub = {div("100000")}},
-                {.name = "edHb",     .at = {294, 24}, .caption = {"", "毫巴  ＝", {372, 28}}, .symbol = "mbar",     .toHub = {mul("100")},     .fromHub = {div("100")}},
-                {.name = "edTuo",    .at = {446, 24}, .caption = {"", "托  ＝", {524, 28}}, .symbol = "Torr",       .toHub = {mul("133.329")}, .fromHub = {div("133.329")}},
-                {.name = "edStddqy", .at = {146, 54}, .caption = {"", "标准大气压＝", {224, 58}}, .symbol = "atm", .toHub = {mul("101325")},  .fromHub = {div("101325")}},
-                {.name = "edGcdqy",  .at = {295, 54}, .caption = {"", "工程大气压＝", {373, 58}}, .symbol = "at", .toHub = {mul("98066.5")}, .fromHub = {div("98066.5")}},
-                {.name = "edHmgz",   .at = {447, 54}, .caption = {"", "毫米汞柱", {525, 58}}, .symbol = "mmHg",     .toHub = {mul("133.322")}, .fromHub = {div("133.322")}},
+                {.name = "edPa",     .at = {32, 24},  .caption = {.caption = "帕 ＝", .at = {108, 28}}, .symbol = "Pa"},
+                {.name = "edBa",     .at = {145, 24}, .caption = {.caption = "巴       =", .at = {229, 28}}, .symbol = "bar",   .toHub = {mul("100000")},  .fromHub = {div("100000")}},
+                {.name = "edHb",     .at = {294, 24}, .caption = {.caption = "毫巴  ＝", .at = {372, 28}}, .symbol = "mbar",     .toHub = {mul("100")},     .fromHub = {div("100")}},
+                {.name = "edTuo",    .at = {446, 24}, .caption = {.caption = "托  ＝", .at = {524, 28}}, .symbol = "Torr",       .toHub = {mul("133.329")}, .fromHub = {div("133.329")}},
+                {.name = "edStddqy", .at = {146, 54}, .caption = {.caption = "标准大气压＝", .at = {224, 58}}, .symbol = "atm", .toHub = {mul("101325")},  .fromHub = {div("101325")}},
+                {.name = "edGcdqy",  .at = {295, 54}, .caption = {.caption = "工程大气压＝", .at = {373, 58}}, .symbol = "at", .toHub = {mul("98066.5")}, .fromHub = {div("98066.5")}},
+                {.name = "edHmgz",   .at = {447, 54}, .caption = {.caption = "毫米汞柱", .at = {525, 58}}, .symbol = "mmHg",     .toHub = {mul("133.322")}, .fromHub = {div("133.322")}},
             },
         }},
         .labels = {
             // leads the second row on from the first
-            {"", "   ＝", {111, 58}},
-            {"Label165", "英文单位符号: 帕斯卡(Pa )、巴(bar)、毫巴(mbar)、托(Torr)、标准大气压(atm)、工程大气压(at)、毫米汞柱(mmHg)。", {24, 288}, LabelFont::window, 642},
+            {.caption = "   ＝", .at = {111, 58}},
+            {.name = "Label165", .caption = "英文单位符号: 帕斯卡(Pa )、巴(bar)、毫巴(mbar)、托(Torr)、标准大气压(atm)、工程大气压(at)、毫米汞柱(mmHg)。", .at = {24, 288}, .width = 642},
         },
     };
     return page;

@@ -11,16 +11,15 @@ const Page& linearDensityPage() {
         .sheet = "TabSheet10",
         .caption = "线密度",
         .groups = {{
-            .handler = "edDneKeyUp",
             .hub = "edDne",
             .fields = {
-                {.name = "edDne", .at = {32, 24},  .caption = {"", "旦尼尔 ＝", {108, 28}}, .symbol = "denier"},
+                {.name = "edDne", .at = {32, 24},  .caption = {.caption = "旦尼尔 ＝", .at = {108, 28}}, .symbol = "denier"},
                 // 0.111112 tex per denier, a little more than 1/9
-                {.name = "edTex", .at = {161, 24}, .caption = {"", "特克斯 ", {245, 28}}, .symbol = "tex", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
+                {.name = "edTex", .at = {161, 24}, .caption = {.caption = "特克斯 ", .at = {245, 28}}, .symbol = "tex", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
             },
         }},
         .labels = {
-            {"", "英文单位符号: 旦尼尔(denier )、特克斯(tex)。", {24, 288}},
+            {.caption = "英文单位符号: 旦尼尔(denier )、特克斯(tex)。", .at = {24, 288}},
         },
     };
     return page;
@@ -31,15 +30,14 @@ const Page& magneticInductionPage() {
         .sheet = "TabSheet11",
         .caption = "磁感应强度",
         .groups = {{
-            .handler = "edTslKeyUp",
             .hub = "edTsl",
             .fields = {
-                {.name = "edTsl", .at = {32, 24},  .caption = {"", "特(斯拉) ＝", {108, 28}}, .symbol = "T"},
-                {.name = "edGs",  .at = {178, 24}, .caption = {"", "高斯", {258, 28}}, .symbol = "Gs", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
+                {.name = "edTsl", .at = {32, 24},  .caption = {.caption = "特(斯拉) ＝", .at = {108, 28}}, .symbol = "T"},
+                {.name = "edGs",  .at = {178, 24}, .caption = {.caption = "高斯", .at = {258, 28}}, .symbol = "Gs", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
             },
         }},
         .labels = {
-            {"", "英文单位符号: 特斯拉(T )、高斯(Gs)。", {24, 288}},
+            {.caption = "英文单位符号: 特斯拉(T )、高斯(Gs)。", .at = {24, 288}},
         },
     };
     return page;
@@ -50,19 +48,18 @@ const Page& magneticFieldPage() {
         .sheet = "TabSheet12",
         .caption = "磁场强度",
         .groups = {{
-            .handler = "edAmKeyUp",
             .hub = "edAm",
             .fields = {
-                {.name = "edAm", .at = {32, 24},  .caption = {"", "安培每米 ＝", {107, 28}}, .symbol = "A/m"},
+                {.name = "edAm", .at = {32, 24},  .caption = {.caption = "安培每米 ＝", .at = {107, 28}}, .symbol = "A/m"},
                 // the lenz is the ampere per metre: a plain copy both ways
-                {.name = "edLc", .at = {177, 24}, .caption = {"", "楞次＝ ", {253, 28}}},
+                {.name = "edLc", .at = {177, 24}, .caption = {.caption = "楞次＝ ", .at = {253, 28}}},
                 // 1 Oe = 1000/4π A/m; the two directions round at different steps
-                {.name = "edOe", .at = {294, 24}, .caption = {"", "奥斯特", {372, 28}}, .symbol = "Oe",
+                {.name = "edOe", .at = {294, 24}, .caption = {.caption = "奥斯特", .at = {372, 28}}, .symbol = "Oe",
                  .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}},
             },
         }},
         .labels = {
-            {"", "英文单位符号: 安培每米(A/m )、奥斯特(Oe)。", {24, 288}},
+            {.caption = "英文单位符号: 安培每米(A/m )、奥斯特(Oe)。", .at = {24, 288}},
         },
     };
     return page;
@@ -74,26 +71,24 @@ const Page& lightPage() {
         .caption = "光照、光强度",
         .groups = {
             {
-                .handler = "edLxKeyUp",
                 .hub = "edLx",
                 .fields = {
-                    {.name = "edLx", .at = {32, 32},  .caption = {"", "勒(克斯) ＝", {107, 36}}, .symbol = "lx"},
-                    {.name = "edPh", .at = {177, 32}, .caption = {"", "福透", {253, 36}}, .symbol = "ph", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx"},
+                    {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
             {
-                .handler = "edKanmKeyUp",
                 .hub = "edKanm",
                 .fields = {
-                    {.name = "edKanm", .at = {32, 88},  .caption = {"", "坎/米2 ＝", {107, 92}}, .symbol = "cd/m2"},
-                    {.name = "edSb",   .at = {177, 88}, .caption = {"", "熙提", {253, 92}}, .symbol = "sb", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2"},
+                    {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
         },
         .labels = {
-            {"", "光照度：", {16, 12}},
-            {"", "光亮度：", {16, 68}},
-            {"", "英文单位符号: 坎德拉(cd)、勒克斯(lx)、辐透(ph)、坎/米2 (cd/m2)、熙提(sb)。", {24, 288}},
+            {.caption = "光照度：", .at = {16, 12}},
+            {.caption = "光亮度：", .at = {16, 68}},
+            {.caption = "英文单位符号: 坎德拉(cd)、勒克斯(lx)、辐透(ph)、坎/米2 (cd/m2)、熙提(sb)。", .at = {24, 288}},
         },
     };
     return page;
@@ -105,18 +100,17 @@ const Page& radioactivityPage() {
         .sheet = "TabSheet14",
         .caption = "放射性活度",
         .groups = {{
-            .handler = "edBqKeyUp",
             .hub = "edBq",
             .fields = {
-                {.name = "edBq", .at = {32, 32},  .caption = {"", "贝可  ＝", {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq"},
-                {.name = "edCi", .at = {185, 32}, .caption = {"", "居里", {261, 36}}, .symbol = "Ci", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
+                {.name = "edBq", .at = {32, 32},  .caption = {.caption = "贝可  ＝", .at = {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq"},
+                {.name = "edCi", .at = {185, 32}, .caption = {.caption = "居里", .at = {261, 36}}, .symbol = "Ci", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
             },
         }},
         .labels = {
             // the power of ten in front of the hub's unit name
-            {"", "10", {107, 36}},
-            {.name = "", .caption = "10", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
-            {"", "英文单位符号: 贝可(Bq)、居里(Ci)。", {24, 288}},
+            {.caption = "10", .at = {107, 36}},
+            {.caption = "10", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
+            {.caption = "英文单位符号: 贝可(Bq)、居里(Ci)。", .at = {24, 288}},
         },
     };
     return page;
@@ -128,26 +122,24 @@ const Page& dosePage() {
         .caption = "吸收剂量、剂量当量",
         .groups = {
             {
-                .handler = "edGyKeyUp",
                 .hub = "edGy",
                 .fields = {
-                    {.name = "edGy",  .at = {32, 32},  .caption = {"", "戈(瑞) ＝", {107, 36}}, .symbol = "Gy"},
-                    {.name = "edRad", .at = {164, 32}, .caption = {"", "拉德", {240, 36}}, .symbol = "rad", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy"},
+                    {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
             {
-                .handler = "edSvKeyUp",
                 .hub = "edSv",
                 .fields = {
-                    {.name = "edSv",  .at = {32, 88},  .caption = {"", "希(沃特)＝", {107, 92}}, .symbol = "Sv"},
-                    {.name = "edRem", .at = {166, 88}, .caption = {"", "雷姆", {242, 92}}, .symbol = "rem", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv"},
+                    {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
         },
         .labels = {
-            {"", "吸收剂量：", {16, 12}},
-            {"", "剂量当量：", {16, 68}},
-            {"", "英文单位符号: 戈瑞(Gy)、拉德(rad)、希沃特(Sv)、雷姆(rem) 。", {24, 288}},
+            {.caption = "吸收剂量：", .at = {16, 12}},
+            {.caption = "剂量当量：", .at = {16, 68}},
+            {.caption = "英文单位符号: 戈瑞(Gy)、拉德(rad)、希沃特(Sv)、雷姆(rem) 。", .at = {24, 288}},
         },
     };
     return page;
@@ -159,18 +151,17 @@ const Page& exposurePage() {
         .sheet = "TabSheet16",
         .caption = "照射量",
         .groups = {{
-            .handler = "edKkgKeyUp",
             .hub = "edKkg",
             .fields = {
-                {.name = "edKkg", .at = {32, 32},  .caption = {"", "库仑每千克 ＝", {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg"},
-                {.name = "edR",   .at = {212, 32}, .caption = {"", "伦琴", {288, 36}}, .symbol = "R", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
+                {.name = "edKkg", .at = {32, 32},  .caption = {.caption = "库仑每千克 ＝", .at = {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg"},
+                {.name = "edR",   .at = {212, 32}, .caption = {.caption = "伦琴", .at = {288, 36}}, .symbol = "R", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
             },
         }},
         .labels = {
             // the power of ten in front of the hub's unit name
-            {"", "10", {107, 36}},
-            {.name = "", .caption = "-4", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
-            {"", "英文单位符号: 库仑每千克(C/kg)、伦琴(R)。", {24, 288}},
+            {.caption = "10", .at = {107, 36}},
+            {.caption = "-4", .at = {122, 31}, .font = LabelFont::exponent, .width = 10, .height = 9},
+            {.caption = "英文单位符号: 库仑每千克(C/kg)、伦琴(R)。", .at = {24, 288}},
         },
     };
     return page;

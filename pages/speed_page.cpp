@@ -11,16 +11,15 @@ const Page& speedPage() {
         .sheet = "TabSheet7",
         .caption = "速度",
         .groups = {{
-            .handler = "edmsKeyUp",
             .hub = "edms",
             .fields = {
-                {.name = "edms",  .at = {32, 24},  .caption = {"Label97", "米/秒 ＝ ", {107, 28}}, .symbol = "m/s"},
-                {.name = "edKmh", .at = {161, 24}, .caption = {"Label98", "千米/小时＝ ", {237, 28}}, .symbol = "km/hr", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
-                {.name = "edJie", .at = {302, 24}, .caption = {"Label99", "节", {380, 28}}, .symbol = "kn",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
+                {.name = "edms",  .at = {32, 24},  .caption = {.name = "Label97", .caption = "米/秒 ＝ ", .at = {107, 28}}, .symbol = "m/s"},
+                {.name = "edKmh", .at = {161, 24}, .caption = {.name = "Label98", .caption = "千米/小时＝ ", .at = {237, 28}}, .symbol = "km/hr", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
+                {.name = "edJie", .at = {302, 24}, .caption = {.name = "Label99", .caption = "节", .at = {380, 28}}, .symbol = "kn",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
             },
         }},
         .labels = {
-            {"Label160", "英文单位符号: 米每秒(m/s )、千米每小时(km/hr )、节(kn )。", {24, 288}},
+            {.name = "Label160", .caption = "英文单位符号: 米每秒(m/s )、千米每小时(km/hr )、节(kn )。", .at = {24, 288}},
         },
     };
     return page;

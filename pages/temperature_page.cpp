@@ -11,21 +11,20 @@ const Page& temperaturePage() {
         .sheet = "TabSheet8",
         .caption = "温度",
         .groups = {{
-            .handler = "edSSKeyUp",
             .hub = "edSS",
             .fields = {
-                {.name = "edSS", .at = {32, 24},  .caption = {"Label100", "摄氏度 ＝", {107, 28}}, .symbol = "°C"},
+                {.name = "edSS", .at = {32, 24},  .caption = {.name = "Label100", .caption = "摄氏度 ＝", .at = {107, 28}}, .symbol = "°C"},
                 // evaluated left to right, each step rounded: (F - 32) / 9 * 5 and C / 5 * 9 + 32
-                {.name = "edHS", .at = {161, 24}, .caption = {"Label101", "华氏度＝ ", {237, 28}}, .symbol = "°F", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
-                {.name = "edLs", .at = {302, 24}, .caption = {"Label102", "列氏度", {380, 28}}, .symbol = "°R",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
+                {.name = "edHS", .at = {161, 24}, .caption = {.name = "Label101", .caption = "华氏度＝ ", .at = {237, 28}}, .symbol = "°F", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
+                {.name = "edLs", .at = {302, 24}, .caption = {.name = "Label102", .caption = "列氏度", .at = {380, 28}}, .symbol = "°R",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
             },
         }},
         .labels = {
-            {"Label161", "英文单位符号: 开尔文(K )、摄氏度( C)、华氏度( F)、列氏度( R)。", {24, 288}},
+            {.name = "Label161", .caption = "英文单位符号: 开尔文(K )、摄氏度( C)、华氏度( F)、列氏度( R)。", .at = {24, 288}},
             // raised zeros standing for the degree signs, over the blanks in front of C, F and R
-            {"Label162", "0", {223, 285}, LabelFont::exponent},
-            {"Label163", "0", {295, 284}, LabelFont::exponent},
-            {"Label164", "0", {367, 285}, LabelFont::exponent},
+            {.name = "Label162", .caption = "0", .at = {223, 285}, .font = LabelFont::exponent},
+            {.name = "Label163", .caption = "0", .at = {295, 284}, .font = LabelFont::exponent},
+            {.name = "Label164", .caption = "0", .at = {367, 285}, .font = LabelFont::exponent},
         },
     };
     return page;

@@ -10,20 +10,20 @@ const Page& timePage() {
         .sheet = "TabSheet1",
         .caption = "时间",
         .groups = {{
-            .handler = "edSecKeyUp",
             .hub = "edSec",
             .fields = {
-                {.name = "edSec",  .at = {32, 24},  .caption = {"Label1", "秒 ＝ ", {112, 28}}, .symbol = "S"},
-                {.name = "edMin",  .at = {152, 24}, .caption = {"Label2", "分 ＝ ", {232, 28}}, .symbol = "min",   .toHub = {mul("60")},       .fromHub = {div("60")}},
-                {.name = "edHour", .at = {264, 24}, .caption = {"Label3", "小时 ＝ ", {344, 28}}, .toHub = {mul("3600")},     .fromHub = {div("3600")}},
-                {.name = "edDay",  .at = {392, 24}, .caption = {"Label4", "天 ＝ ", {472, 28}}, .symbol = "d",   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
-                {.name = "edYear", .at = {504, 24}, .caption = {"Label5", "年", {584, 28}}, .symbol = "y",       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
+                {.name = "edSec",  .at = {32, 24},  .caption = {.name = "Label1", .caption = "秒 ＝ ", .at = {112, 28}}, .symbol = "S", .initialText = "0"},
+                {.name = "edMin",  .at = {152, 24}, .caption = {.name = "Label2", .caption = "分 ＝ ", .at = {232, 28}}, .symbol = "min",   .toHub = {mul("60")},       .fromHub = {div("60")}},
+                {.name = "edHour", .at = {264, 24}, .caption = {.name = "Label3", .caption = "小时 ＝ ", .at = {344, 28}}, .toHub = {mul("3600")},     .fromHub = {div("3600")}},
+                {.name = "edDay",  .at = {392, 24}, .caption = {.name = "Label4", .caption = "天 ＝ ", .at = {472, 28}}, .symbol = "d",   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
+                {.name = "edYear", .at = {504, 24}, .caption = {.name = "Label5", .caption = "年", .at = {584, 28}}, .symbol = "y",       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
             },
         }},
         .labels = {
-            {"Label8", "注：一年按365天换算。", {24, 252}},
-            {"Label139", "英文单位符号: 秒(S)、毫秒(MS)、分(min)、天(d)、年(y)。", {24, 280}},
+            {.name = "Label8", .caption = "注：一年按365天换算。", .at = {24, 252}},
+            {.name = "Label139", .caption = "英文单位符号: 秒(S)、毫秒(MS)、分(min)、天(d)、年(y)。", .at = {24, 280}},
         },
+        .hostsDateSpan = true,
     };
     return page;
 }

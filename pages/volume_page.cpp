@@ -11,24 +11,23 @@ const Page& volumePage() {
         .sheet = "TabSheet4",
         .caption = "体积",
         .groups = {{
-            .handler = "edM3KeyUp",
             .hub = "edM3",
             .fields = {
-                {.name = "edM3",     .at = {32, 24},  .caption = {"Label50", "立方米 ＝ ", {107, 28}}, .symbol = "m³"},
-                {.name = "edMm3",    .at = {161, 24}, .caption = {"Label51", "立方毫米 ＝ ", {237, 28}}, .symbol = "mm³", .toHub = {div("1000000000")},   .fromHub = {mul("1000000000")}},
-                {.name = "edCm3",    .at = {302, 24}, .caption = {"Label52", "立方厘米 ＝ ", {378, 28}}, .symbol = "cm³", .toHub = {div("1000000")},      .fromHub = {mul("1000000")}},
-                {.name = "edDm3",    .at = {443, 24}, .caption = {"Label53", "立方分米 ", {519, 28}}, .symbol = "dm³",    .toHub = {div("1000")},         .fromHub = {mul("1000")}},
+                {.name = "edM3",     .at = {32, 24},  .caption = {.name = "Label50", .caption = "立方米 ＝ ", .at = {107, 28}}, .symbol = "m³"},
+                {.name = "edMm3",    .at = {161, 24}, .caption = {.name = "Label51", .caption = "立方毫米 ＝ ", .at = {237, 28}}, .symbol = "mm³", .toHub = {div("1000000000")},   .fromHub = {mul("1000000000")}},
+                {.name = "edCm3",    .at = {302, 24}, .caption = {.name = "Label52", .caption = "立方厘米 ＝ ", .at = {378, 28}}, .symbol = "cm³", .toHub = {div("1000000")},      .fromHub = {mul("1000000")}},
+                {.name = "edDm3",    .at = {443, 24}, .caption = {.name = "Label53", .caption = "立方分米 ", .at = {519, 28}}, .symbol = "dm³",    .toHub = {div("1000")},         .fromHub = {mul("1000")}},
                 // 30 寸 and 0.3 丈 to the metre, cubed
-                {.name = "edCun3",   .at = {161, 48}, .caption = {"Label55", "立方寸 ＝", {237, 52}},    .toHub = {div("27000")},        .fromHub = {mul("27000")}},
-                {.name = "edInch3",  .at = {302, 48}, .caption = {"Label56", "立方英寸 ＝ ", {378, 52}}, .toHub = {div("60975.609756")}, .fromHub = {mul("60975.609756")}},
-                {.name = "edZhang3", .at = {443, 48}, .caption = {"Label57", "立方丈 ", {519, 52}},      .toHub = {div("0.027")},        .fromHub = {mul("0.027")}},
+                {.name = "edCun3",   .at = {161, 48}, .caption = {.name = "Label55", .caption = "立方寸 ＝", .at = {237, 52}},    .toHub = {div("27000")},        .fromHub = {mul("27000")}},
+                {.name = "edInch3",  .at = {302, 48}, .caption = {.name = "Label56", .caption = "立方英寸 ＝ ", .at = {378, 52}}, .toHub = {div("60975.609756")}, .fromHub = {mul("60975.609756")}},
+                {.name = "edZhang3", .at = {443, 48}, .caption = {.name = "Label57", .caption = "立方丈 ", .at = {519, 52}},      .toHub = {div("0.027")},        .fromHub = {mul("0.027")}},
             },
         }},
         .labels = {
             // row 2 continues the cubic metre's "立方米 ＝"
-            {"Label58", " ＝ ", {142, 52}},
+            {.name = "Label58", .caption = " ＝ ", .at = {142, 52}},
             // each "3" sits in the blank after its symbol
-            {"Label156", "英文单位符号: 立方米(m )、立方毫米(mm )、立方厘米(cm )、立方分米(dm )、立方公里(km )。", {24, 280}},
+            {.name = "Label156", .caption = "英文单位符号: 立方米(m )、立方毫米(mm )、立方厘米(cm )、立方分米(dm )、立方公里(km )。", .at = {24, 280}},
             {.name = "Label151", .caption = "3", .at = {155, 275}, .font = LabelFont::exponent},
             {.name = "Label152", .caption = "3", .at = {246, 279}, .font = LabelFont::exponent},
             {.name = "Label153", .caption = "3", .at = {336, 275}, .font = LabelFont::exponent},

@@ -23,7 +23,7 @@ using hdb::fuzz::fail;
 using hdb::fuzz::quoted;
 
 struct NamedPlan {
-    std::string handler;
+    std::string hub; // the hub field's name, which names the group
     GroupPlan plan;
 };
 
@@ -34,7 +34,7 @@ const std::vector<NamedPlan>& allGroups() {
         for (const hdb::pages::Page* page : hdb::pages::allPages())
             for (const hdb::pages::Group& group : page->groups)
                 if (!group.fields.empty())
-                    all.push_back({std::string(group.handler), hdb::pages::planFor(group)});
+                    all.push_back({std::string(group.hub), hdb::pages::planFor(group)});
         return all;
     }();
     return groups;
@@ -184,12 +184,12 @@ std::vector<int> fullWriteSequence(const NamedPlan& group, int sender) {
     std::vector<int> times(plan.fields.size(), 0);
     for (int field : sequence) {
         if (field < 0 || std::size_t(field) >= plan.fields.size())
-            fail(group.handler + ": write order names field " + std::to_string(field));
+            fail("group " + group.hub + ": write order names field " + std::to_string(field));
         ++times[std::size_t(field)];
     }
     for (std::size_t field = 0; field < times.size(); ++field)
         if (times[field] != (int(field) == sender ? 0 : 1))
-            fail(group.handler + ": with sender " + std::to_string(sender) + " field " +
+            fail("group " + group.hub + ": with sender " + std::to_string(sender) + " field " +
                  std::to_string(field) + " would be written " + std::to_string(times[field]) +
                  " times; the write order must list every field but the hub once");
     return sequence;
@@ -202,7 +202,7 @@ void checkContract(const NamedPlan& group, int sender, const std::vector<std::st
                    std::string_view separator, const Outcome& actual) {
     const bool senderInGroup = sender >= 0 && std::size_t(sender) < group.plan.fields.size();
     const std::string where =
-        group.handler + " with sender " + std::to_string(sender) +
+        "group " + group.hub + " with sender " + std::to_string(sender) +
         (senderInGroup ? " typed " + quoted(texts[std::size_t(sender)]) : "") + ": ";
     if (!senderInGroup || texts[std::size_t(sender)].empty()) {
         if (actual.ending != Ending::done || !actual.writes.empty())
@@ -299,8 +299,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome expected = expectedOutcome(group.plan, sender, texts, separator);
     if (actual.ending != expected.ending || actual.message != expected.message ||
         actual.writes != expected.writes)
-        fail(group.handler + " with sender " + std::to_string(sender) + " typed " + quoted(typed) +
-             ": recomputeGroup gave " + describe(actual) + "; step by step the contract gives " +
-             describe(expected));
+        fail("group " + group.hub + " with sender " + std::to_string(sender) + " typed " +
+             quoted(typed) + ": recomputeGroup gave " + describe(actual) +
+             "; step by step the contract gives " + describe(expected));
     return 0;
 }
