@@ -148,12 +148,29 @@ TEST(PageTables, EveryGroupResolvesAndNamesAreUnique) {
     std::map<std::string_view, int> names;
     for (const pages::Page* page : pages::allPages())
         for (const pages::Group& group : page->groups) {
-            const GroupPlan plan = pages::planFor(group);
-            EXPECT_EQ(plan.fields.size(), group.fields.size());
+            EXPECT_NO_THROW(pages::planFor(group)) << group.hub;
             for (const pages::Field& field : group.fields)
                 EXPECT_EQ(++names[field.name], 1) << field.name;
         }
     EXPECT_EQ(pages::allPages().size(), 16u);
+}
+
+// A write order must name every field but the hub exactly once; the plan holds indices.
+TEST(PageTables, PlanChecksTheWriteOrder) {
+    pages::Group group{.hub = "b", .fields = {{.name = "a"}, {.name = "b"}, {.name = "c"}}};
+    EXPECT_EQ(pages::planFor(group).writeOrder, (std::vector<int>{0, 2})); // tab order
+    group.writeOrder = {"c", "a"};
+    EXPECT_EQ(pages::planFor(group).writeOrder, (std::vector<int>{2, 0}));
+    EXPECT_EQ(pages::planFor(group).hub, 1);
+    const std::vector<std::vector<std::string_view>> wrongOrders{
+        {"a", "a"}, {"a"}, {"a", "b", "c"}, {"a", "b"}, {"a", "d"}};
+    for (const auto& order : wrongOrders) {
+        group.writeOrder = order;
+        EXPECT_THROW(pages::planFor(group), std::logic_error) << order.size();
+    }
+    group.writeOrder.clear();
+    group.hub = "d";
+    EXPECT_THROW(pages::planFor(group), std::logic_error);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ TEST(Rule, ConstantsAreTheNearestValuesOfTheirLiterals) {
 }
 
 TEST(Rule, AppliesStepsLeftToRightEachRounded) {
+    static_assert(std::numeric_limits<Number>::digits == 64);
+    // Expected values worked out in exact rational arithmetic, each step rounded to the
+    // nearest 64-bit significand, written with the 21 digits that single out an 80-bit value.
     struct Case {
         Rule rule;
         Number input;
@@ -27,16 +30,17 @@ TEST(Rule, AppliesStepsLeftToRightEachRounded) {
     const Case cases[] = {
         {{}, 7.5L, 7.5L}, // plain copy
         {{mul("60")}, 5, 300},
-        {{div("3600")}, 1, 1.0L / 3600},
-        {{sub("32"), div("9"), mul("5")}, 0, (0 - 32.0L) / 9 * 5}, // Fahrenheit to Celsius
-        {{div("5"), mul("9"), add("32")}, 100, 212},               // Celsius to Fahrenheit
-        {{mul("10"), div("3")}, 3, 10},                            // zhang: 3 gives exactly 10
-        {{mul("1000"), div("12.5663706")}, 1, 1000 / 12.5663706L},
+        {{div("3600")}, 1, 0.000277777777777777777775L},
+        {{sub("32"), div("9"), mul("5")}, 0, -17.777777777777777778L}, // Fahrenheit to Celsius
+        {{div("5"), mul("9"), add("32")}, 100, 212},                   // Celsius to Fahrenheit
+        {{mul("10"), div("3")}, 3, 10},                                // zhang: 3 gives exactly 10
+        {{mul("1000"), div("12.5663706")}, 1, 79.5774716368781929732L},
+        // the order matters: dividing first rounds where multiplying first does not
+        {{mul("10"), div("3")}, 1, 3.33333333333333333326L},
+        {{div("3"), mul("10")}, 1, 3.33333333333333333348L},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.rule.apply(c.input), c.expected);
-    // The order matters: dividing first rounds where multiplying first does not.
-    EXPECT_NE((Rule{div("3"), mul("10")}.apply(1)), (Rule{mul("10"), div("3")}.apply(1)));
+        EXPECT_EQ(c.rule.apply(c.input), c.expected) << double(c.expected);
 }
 
 TEST(Rule, StepBeyondTheRangeRaisesOverflow) {

@@ -1,5 +1,8 @@
 // Fuzz target for the recompute over every group of every page table: the input chooses the
 // group, the sender, the separator and the other fields' old texts, and gives the typed text.
+// It checks properties, not a second copy of the recompute: the contract of the writes, that
+// no old text is read, that every field follows from the hub's text alone, and that each
+// field taken back to the hub lands near it.
 #include "conversion_error.h"
 #include "display_format.h"
 #include "fuzz_check.h"
@@ -87,65 +90,6 @@ std::string describe(const Outcome& outcome) {
     for (const Write& write : outcome.writes)
         text += " " + std::to_string(write.field) + "=" + quoted(write.text);
     return text;
-}
-
-// The rule's steps one after the other, as the table lists them; false on overflow.
-bool applySteps(const hdb::Rule& rule, Number& value) {
-    for (std::size_t i = 0; i < rule.size(); ++i) {
-        const hdb::Step& step = rule[i];
-        switch (step.kind) {
-        case hdb::StepKind::multiply:
-            value = value * step.constant;
-            break;
-        case hdb::StepKind::divide:
-            value = value / step.constant;
-            break;
-        case hdb::StepKind::add:
-            value = value + step.constant;
-            break;
-        case hdb::StepKind::subtract:
-            value = value - step.constant;
-            break;
-        }
-        if (!std::isfinite(value))
-            return false;
-    }
-    return true;
-}
-
-// The recompute as its contract reads, over a copy of the texts: the sender through its
-// to-hub rule into the hub, then each other field in write order from the hub's text.
-Outcome expectedOutcome(const GroupPlan& plan, int sender, std::vector<std::string> texts,
-                        std::string_view separator) {
-    Outcome outcome;
-    if (sender < 0 || std::size_t(sender) >= plan.fields.size() || texts[sender].empty())
-        return outcome;
-    const hdb::DisplayFormat format{.separator = separator};
-    // Parses `source`, applies `rule` and writes `field`; false when the recompute stops.
-    auto step = [&](const std::string& source, const hdb::Rule& rule, int field) {
-        const hdb::ParseResult parsed = hdb::parseNumber(source, separator);
-        if (!parsed) {
-            outcome.ending = Ending::conversionError;
-            outcome.message = hdb::ConversionError(source).what();
-            return false;
-        }
-        Number value = parsed.value;
-        if (!applySteps(rule, value)) {
-            outcome.ending = Ending::overflow;
-            outcome.message = hdb::OverflowError().what();
-            return false;
-        }
-        texts[field] = hdb::formatValue(value, format);
-        outcome.writes.push_back({field, texts[field]});
-        return true;
-    };
-    if (sender != plan.hub && !step(texts[sender], plan.fields[sender].toHub, plan.hub))
-        return outcome;
-    for (int field : plan.writeOrder)
-        if (field != sender && field != plan.hub &&
-            !step(texts[plan.hub], plan.fields[field].fromHub, field))
-            return outcome;
-    return outcome;
 }
 
 Outcome actualOutcome(const GroupPlan& plan, int sender, const std::vector<std::string>& texts,
@@ -249,6 +193,63 @@ void checkContract(const NamedPlan& group, int sender, const std::vector<std::st
     }
 }
 
+// Each field is a function of the hub's text alone: recomputing from the hub, with the texts
+// as the first recompute left them, writes every field but the first sender and the hub again
+// with the same text.
+void checkHubFixedPoint(const NamedPlan& group, int sender, std::vector<std::string> texts,
+                        std::string_view separator, const Outcome& actual) {
+    const GroupPlan& plan = group.plan;
+    if (actual.ending != Ending::done || actual.writes.empty() || sender == plan.hub)
+        return;
+    for (const Write& write : actual.writes)
+        texts[std::size_t(write.field)] = write.text;
+    const Outcome again = actualOutcome(plan, plan.hub, texts, separator);
+    for (const Write& write : again.writes)
+        if (write.field != sender && write.text != texts[std::size_t(write.field)])
+            fail("group " + group.hub + ": from the hub's text " +
+                 quoted(texts[std::size_t(plan.hub)]) + " field " + std::to_string(write.field) +
+                 " became " + quoted(write.text) + ", but the edit of field " +
+                 std::to_string(sender) + " had written " +
+                 quoted(texts[std::size_t(write.field)]));
+    if (again.ending != Ending::done)
+        fail("group " + group.hub +
+             ": recomputing from the hub's own text failed: " + describe(again));
+}
+
+// Every written field, read back and taken to the hub by its own to-hub rule, lands near the
+// hub's value: within the display's rounding of the field, and 0.2 % for the tables whose two
+// directions use constants that are not exact inverses (the mile's 1609 and 0.000621).
+void checkFieldsAgreeWithTheHub(const NamedPlan& group, const Outcome& actual,
+                                std::string_view separator) {
+    const GroupPlan& plan = group.plan;
+    std::string hubText;
+    for (const Write& write : actual.writes)
+        if (write.field == plan.hub)
+            hubText = write.text;
+    if (hubText.empty())
+        return; // the sender was the hub, or nothing was written
+    const Number hub = hdb::parseNumber(hubText, separator).value;
+    for (const Write& write : actual.writes) {
+        if (write.field == plan.hub)
+            continue;
+        const hdb::Rule& toHub = plan.fields[std::size_t(write.field)].toHub;
+        const Number shown = hdb::parseNumber(write.text, separator).value;
+        const Number displayStep = 1e-9L + std::fabs(shown) * 1e-14L;
+        Number back = 0, stepBack = 0;
+        try {
+            back = toHub.apply(shown);
+            stepBack = toHub.apply(shown + displayStep);
+        } catch (const hdb::OverflowError&) {
+            continue;
+        }
+        const Number allowed = 2e-3L * std::fabs(hub) + std::fabs(stepBack - back);
+        if (!(std::fabs(back - hub) <= allowed))
+            fail("group " + group.hub + ": field " + std::to_string(write.field) + " shows " +
+                 quoted(write.text) + ", which is " + hdb::fuzz::shown(back) +
+                 " in the hub's unit, but the hub shows " + quoted(hubText));
+    }
+}
+
 std::string_view separatorFor(std::uint8_t choice) {
     switch (choice % 3) {
     case 1:
@@ -296,11 +297,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome actual = actualOutcome(group.plan, sender, texts, separator);
     checkContract(group, sender, texts, separator, actual);
-    const Outcome expected = expectedOutcome(group.plan, sender, texts, separator);
-    if (actual.ending != expected.ending || actual.message != expected.message ||
-        actual.writes != expected.writes)
+    // The other fields' old texts are never read: other old texts give the same outcome.
+    std::vector<std::string> otherTexts = texts;
+    for (int field = 0; field < fieldCount; ++field)
+        if (field != sender)
+            otherTexts[std::size_t(field)] = "9x" + std::to_string(field);
+    const Outcome withOtherTexts = actualOutcome(group.plan, sender, otherTexts, separator);
+    if (withOtherTexts.ending != actual.ending || withOtherTexts.message != actual.message ||
+        withOtherTexts.writes != actual.writes)
         fail("group " + group.hub + " with sender " + std::to_string(sender) + " typed " +
-             quoted(typed) + ": recomputeGroup gave " + describe(actual) +
-             "; step by step the contract gives " + describe(expected));
+             quoted(typed) + ": the other fields' old texts changed the outcome from " +
+             describe(actual) + " to " + describe(withOtherTexts));
+    checkHubFixedPoint(group, sender, texts, separator, actual);
+    checkFieldsAgreeWithTheHub(group, actual, separator);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "main_window.h"
 #include "recording_banner.h"
+#include "widget_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -18,19 +18,23 @@
 namespace hdb {
 namespace {
 
-QWidget* memoOf(QWidget* dialog) { return dialog->findChild<QPlainTextEdit*>("Memo1"); }
-QWidget* pictureOf(QWidget* dialog) { return dialog->findChild<QLabel*>("ProgramIcon"); }
+QWidget* memoOf(QWidget* dialog) {
+    return child<QPlainTextEdit>(dialog, "Memo1");
+}
+QWidget* pictureOf(QWidget* dialog) {
+    return child<QLabel>(dialog, "ProgramIcon");
+}
 
 TEST(AboutDialog, ShowsItsTextsAndStartsWithTheMemoHidden) {
     AboutDialog dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "关于本软件...");
     EXPECT_EQ(dialog.size(), QSize(404, 289));
-    EXPECT_EQ(dialog.findChild<QLabel*>("ProductName")->text(), "产品名称: 衡度宝");
-    EXPECT_EQ(dialog.findChild<QLabel*>("Version")->text(), "版本:     0.81β");
+    EXPECT_EQ(child<QLabel>(&dialog, "ProductName")->text(), "产品名称: 衡度宝");
+    EXPECT_EQ(child<QLabel>(&dialog, "Version")->text(), "版本:     0.81β");
     EXPECT_EQ(pictureOf(&dialog)->toolTip(), "我是帅哥，请DoubleClick me!");
     EXPECT_EQ(pictureOf(&dialog)->size(), QSize(56, 73));
-    auto* close = dialog.findChild<QPushButton*>("OKButton");
+    auto* close = child<QPushButton>(&dialog, "OKButton");
     EXPECT_EQ(close->text(), "关闭");
     EXPECT_TRUE(close->isDefault());
     EXPECT_FALSE(memoOf(&dialog)->isVisible());
@@ -62,27 +66,26 @@ TEST(AboutDialog, EveryClickOfTheAboutButtonMakesAFreshDialog) {
     BannerLog banner;
     MainWindow window(std::make_unique<RecordingBanner>(banner));
     window.show();
-    auto* about = window.findChild<QToolButton*>("SpeedButton7");
+    auto* about = child<QToolButton>(&window, "SpeedButton7");
+    const auto clickAbout = [about] { about->click(); };
 
     QPointer<QWidget> first;
-    QTimer::singleShot(0, [&] {
-        first = QApplication::activeModalWidget();
-        ASSERT_TRUE(first && first->objectName() == "AboutBox");
-        QTest::mouseDClick(pictureOf(first), Qt::LeftButton);
-        first->findChild<QPushButton*>("OKButton")->click();
+    whileModal(clickAbout, [&](QWidget* dialog) {
+        first = dialog;
+        ASSERT_EQ(dialog->objectName(), "AboutBox");
+        QTest::mouseDClick(pictureOf(dialog), Qt::LeftButton);
+        child<QPushButton>(dialog, "OKButton")->click();
     });
-    about->click();
     EXPECT_TRUE(first.isNull()) << "the first dialog outlived its click";
 
     bool memoShown = true;
     QPointer<QWidget> second;
-    QTimer::singleShot(0, [&] {
-        second = QApplication::activeModalWidget();
-        ASSERT_TRUE(second && second->objectName() == "AboutBox");
-        memoShown = memoOf(second)->isVisible();
-        second->close(); // the title bar's close box
+    whileModal(clickAbout, [&](QWidget* dialog) {
+        second = dialog;
+        ASSERT_EQ(dialog->objectName(), "AboutBox");
+        memoShown = memoOf(dialog)->isVisible();
+        dialog->close(); // the title bar's close box
     });
-    about->click();
     EXPECT_FALSE(memoShown);
     EXPECT_TRUE(second.isNull());
 }

@@ -4,6 +4,7 @@
 #include "page_control.h"
 #include "pages.h"
 #include "recording_banner.h"
+#include "widget_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ TEST(Accessibility, FieldsAreNamedByTheirUnitAndSymbol) {
         {"edKanm", "坎/米2 (cd/m2)"}, {"EdSm", "海里 (n Mile)"},
     };
     for (const auto& [name, spoken] : cases)
-        EXPECT_EQ(window.findChild<QLineEdit*>(name)->accessibleName(), QString::fromUtf8(spoken))
+        EXPECT_EQ(child<QLineEdit>(&window, name)->accessibleName(), QString::fromUtf8(spoken))
             << name;
     for (int page = 0; page < window.pageControl()->count(); ++page)
         for (const QLineEdit* field : window.fieldsOfPage(page))

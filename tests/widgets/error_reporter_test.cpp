@@ -1,10 +1,9 @@
 // The error report: the title from the executable name, the full stop, and the real box.
 #include "error_reporter.h"
+#include "widget_checks.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,17 +35,20 @@ TEST(ErrorReporter, ShowsAModalErrorBoxWithTitleIconTextAndOk) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << "no modal message box";
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons();
-        modal = box->windowModality() == Qt::ApplicationModal;
-        box->button(QMessageBox::Ok)->click();
-    });
-    ErrorReporter::report(std::runtime_error("'..' is not a valid floating point value"));
+    whileModal(
+        [] {
+            ErrorReporter::report(std::runtime_error("'..' is not a valid floating point value"));
+        },
+        [&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr) << "the modal dialog is no message box";
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            box->button(QMessageBox::Ok)->click();
+        });
     EXPECT_EQ(caption, ErrorReporter::applicationTitle());
     EXPECT_EQ(caption, "Hengdubao");
     EXPECT_EQ(text, "'..' is not a valid floating point value.");

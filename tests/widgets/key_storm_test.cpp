@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "page_control.h"
 #include "recording_banner.h"
+#include "widget_checks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,12 +74,12 @@ TEST(KeyStorm, OnlyConversionErrorsAndTheWindowStillConverts) {
     EXPECT_GT(reports, 0) << "the storm never reached the parser's errors";
 
     pages->setCurrentIndex(0);
-    QLineEdit* seconds = window.findChild<QLineEdit*>("edSec");
+    QLineEdit* seconds = child<QLineEdit>(&window, "edSec");
     seconds->setFocus(Qt::TabFocusReason);
     seconds->selectAll();
     QTest::keyClicks(seconds, "60");
-    EXPECT_EQ(window.findChild<QLineEdit*>("edMin")->text(), "1");
-    EXPECT_EQ(window.findChild<QLineEdit*>("edHour")->text(), "0.016666667");
+    EXPECT_EQ(child<QLineEdit>(&window, "edMin")->text(), "1");
+    EXPECT_EQ(child<QLineEdit>(&window, "edHour")->text(), "0.016666667");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "error_reporter.h"
 #include "main_window.h"
 #include "page_control.h"
+#include "pages.h"
 #include "recording_banner.h"
+#include "widget_checks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -38,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(name); }
+    QLineEdit* field(const char* name) { return child<QLineEdit>(window.get(), name); }
 
     BannerLog banner;
     std::vector<std::string> reports;
@@ -50,28 +52,22 @@ TEST_F(MainWindowTest, StartsWithTheTimePageAndOnlyTheSecondsFilled) {
     EXPECT_EQ(w.objectName(), "DWMainForm");
     EXPECT_EQ(w.windowTitle(), "衡度宝");
     EXPECT_EQ(banner.calls, Calls{"start"});
-    EXPECT_EQ(w.findChild<QCalendarWidget*>("MonthCalendar1")->selectedDate(),
-              QDate::currentDate());
-    const QStringList captions{
-        "时间",       "长度",     "面积",         "体积",       "容积",
-        "质量",       "速度",     "温度",         "压强",       "线密度",
-        "磁感应强度", "磁场强度", "光照、光强度", "放射性活度", "吸收剂量、剂量当量",
-        "照射量"};
-    PageControl* pages = w.pageControl();
-    ASSERT_EQ(pages->count(), captions.size());
-    EXPECT_EQ(pages->currentIndex(), 0);
-    for (int i = 0; i < pages->count(); ++i)
-        EXPECT_EQ(pages->page(i)->objectName(), QString("TabSheet%1").arg(i + 1));
-    for (int i = 0; i < pages->count(); ++i)
+    EXPECT_EQ(child<QCalendarWidget>(&w, "MonthCalendar1")->selectedDate(), QDate::currentDate());
+    PageControl* control = w.pageControl();
+    ASSERT_EQ(control->count(), int(pages::allPages().size()));
+    EXPECT_EQ(control->currentIndex(), 0);
+    for (int i = 0; i < control->count(); ++i)
+        EXPECT_EQ(control->page(i)->objectName(), QString("TabSheet%1").arg(i + 1));
+    for (int i = 0; i < control->count(); ++i)
         for (const QLineEdit* edit : w.fieldsOfPage(i))
             EXPECT_EQ(edit->text(), edit->objectName() == "edSec" ? "0" : "")
                 << edit->objectName().toStdString();
-    EXPECT_EQ(w.findChild<QToolButton*>("SpeedButton7")->toolTip(), "我是谁？");
-    auto* exit = w.findChild<QToolButton*>("SpeedButton8");
+    EXPECT_EQ(child<QToolButton>(&w, "SpeedButton7")->toolTip(), "我是谁？");
+    auto* exit = child<QToolButton>(&w, "SpeedButton8");
     EXPECT_EQ(exit->text(), "退出");
     EXPECT_EQ(exit->toolTip(), "收工，走人");
     EXPECT_TRUE(exit->autoRaise());
-    EXPECT_EQ(w.findChild<QWidget*>("BannerSoft_AD1")->geometry(), QRect(1, 1, 471, 62));
+    EXPECT_EQ(child<QWidget>(&w, "BannerSoft_AD1")->geometry(), QRect(1, 1, 471, 62));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -80,13 +76,12 @@ TEST_F(MainWindowTest, FailingBannerStartIsReportedAndStartUpGoesOn) {
     MainWindow& w = open();
     EXPECT_EQ(reports, Calls{"Hengdubao: banner start failed."});
     EXPECT_EQ(field("edSec")->text(), "0");
-    EXPECT_EQ(w.findChild<QCalendarWidget*>("MonthCalendar1")->selectedDate(),
-              QDate::currentDate());
+    EXPECT_EQ(child<QCalendarWidget>(&w, "MonthCalendar1")->selectedDate(), QDate::currentDate());
 }
 
 TEST_F(MainWindowTest, ExitButtonStopsTheBannerOnceAndCloses) {
     MainWindow& w = open();
-    w.findChild<QToolButton*>("SpeedButton8")->click();
+    child<QToolButton>(&w, "SpeedButton8")->click();
     EXPECT_FALSE(w.isVisible());
     w.close(); // a second close must not stop the banner again
     EXPECT_EQ(banner.calls, (Calls{"start", "stop"}));

@@ -2,6 +2,9 @@
 // ways of changing page. They need a QApplication, made by the widget-test main on offscreen.
 #include "page_control.h"
 
+#include "main_window.h"
+#include "pages.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -30,16 +33,17 @@
 namespace hdb {
 namespace {
 
-constexpr int kConverterWidth = 767;
-constexpr int kConverterHeight = 420;
+constexpr int kConverterWidth = kClientWidth;
+constexpr int kConverterHeight = kClientHeight;
 constexpr int kCaptionPixels = 12;
 
-const QStringList kConverterCaptions = {
-    "时间",       "长度",     "面积",         "体积",       "容积",
-    "质量",       "速度",     "温度",         "压强",       "线密度",
-    "磁感应强度", "磁场强度", "光照、光强度", "放射性活度", "吸收剂量、剂量当量",
-    "照射量",
-};
+// The converter's own tab captions, from its page tables.
+const QStringList kConverterCaptions = [] {
+    QStringList captions;
+    for (const pages::Page* page : pages::allPages())
+        captions << QString::fromUtf8(page->caption.data(), qsizetype(page->caption.size()));
+    return captions;
+}();
 
 void setCaptionPixels(QWidget& widget, int pixels) {
     QFont font = widget.font();
