@@ -25,7 +25,6 @@ class BannerHost {
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual void setIWinState(qint16 state) = 0;
-    virtual qint16 iWinState() const = 0;
 };
 
 } // namespace hdb

@@ -3,7 +3,7 @@
 #include "date_span_panel.h"
 
 #include "date_picker.h"
-#include "page_builder.h"
+#include "table_widgets.h"
 
 #include <QCalendarWidget>
 #include <QDate>

@@ -11,6 +11,7 @@
 #include "page_builder.h"
 #include "page_control.h"
 #include "pages.h"
+#include "table_widgets.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -33,10 +34,6 @@ constexpr int kExitButtonLeft = 707;
 constexpr QRect kBannerGeometry{1, 1, 471, 62};
 
 } // namespace
-
-QString systemDecimalSeparator() {
-    return QLocale::system().decimalPoint();
-}
 
 MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWidget* parent)
     : QWidget(parent), banner_(std::move(banner)), options_(std::move(options)) {

@@ -6,9 +6,7 @@
 
 #include <vector>
 
-class QLabel;
 class QLineEdit;
-class QString;
 class QWidget;
 
 namespace hdb {
@@ -26,13 +24,6 @@ struct BuiltPage {
     std::vector<BuiltGroup> groups;
     std::vector<QLineEdit*> fields; // every field of the page in tab order
 };
-
-// The tables' UTF-8 text as Qt text.
-QString qstring(std::string_view text);
-
-// A label of a table at its place on `sheet`, in its font; sized to its caption when its page
-// is first shown, unless the table gives its size.
-QLabel* createLabel(const pages::Label& label, QWidget* sheet);
 
 // Builds `page` into a new sheet widget owned by `parent`.
 BuiltPage buildPage(const pages::Page& page, QWidget* parent);

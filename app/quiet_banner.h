@@ -11,11 +11,7 @@ class QuietBanner : public BannerHost {
     QWidget* createView(QWidget* parent) override;
     void start() override {}
     void stop() override {}
-    void setIWinState(qint16 state) override { winState_ = state; }
-    qint16 iWinState() const override { return winState_; }
-
-  private:
-    qint16 winState_ = 0;
+    void setIWinState(qint16) override {}
 };
 
 } // namespace hdb

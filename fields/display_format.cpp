@@ -17,6 +17,7 @@ constexpr int kSignificantDigits = 18;
 constexpr int kGeneralFormDigits = 15;
 constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000ULL; // 10^18
 
+// 10^0 .. 10^18, the powers that cut digits off an eighteen-digit N.
 constexpr std::uint64_t kIntegerPowers[] = {1ULL,
                                             10ULL,
                                             100ULL,
@@ -86,7 +87,7 @@ std::uint64_t roundToInteger(Number n) {
     return std::uint64_t(std::int64_t(rounded));
 }
 
-// Step 3: ax times 10^(18-D), rounded to an integer; D grows by one when N reaches 10^18.
+// ax times 10^(18-D), rounded to the integer N; D grows by one when N reaches 10^18.
 // Precondition: ax >= 10^kMinPowerOfTen, so every scale below 10^28 is an exact power.
 Digits scaleToEighteenDigits(Number ax) {
     Digits digits;
@@ -104,33 +105,8 @@ Digits scaleToEighteenDigits(Number ax) {
     return digits;
 }
 
-// value / 10^m for 0 <= m <= 18. Each case divides by a constant, which the compiler turns
-// into a multiplication: a 64-bit division by a variable costs several times more.
-std::uint64_t divideByPowerOfTen(std::uint64_t value, int m) {
-    switch (m) {
-#define HDB_POWER_CASE(m, power)                                                                   \
-    case m:                                                                                        \
-        return value / power;
-        HDB_POWER_CASE(0, 1ULL)
-        HDB_POWER_CASE(1, 10ULL) HDB_POWER_CASE(2, 100ULL) HDB_POWER_CASE(3, 1000ULL)
-            HDB_POWER_CASE(4, 10000ULL) HDB_POWER_CASE(5, 100000ULL) HDB_POWER_CASE(6, 1000000ULL)
-                HDB_POWER_CASE(7, 10000000ULL) HDB_POWER_CASE(8, 100000000ULL)
-                    HDB_POWER_CASE(9, 1000000000ULL) HDB_POWER_CASE(10, 10000000000ULL)
-                        HDB_POWER_CASE(11, 100000000000ULL) HDB_POWER_CASE(12, 1000000000000ULL)
-                            HDB_POWER_CASE(13, 10000000000000ULL)
-                                HDB_POWER_CASE(14, 100000000000000ULL)
-                                    HDB_POWER_CASE(15, 1000000000000000ULL)
-                                        HDB_POWER_CASE(16, 10000000000000000ULL)
-                                            HDB_POWER_CASE(17, 100000000000000000ULL)
-                                                HDB_POWER_CASE(18, 1000000000000000000ULL)
-#undef HDB_POWER_CASE
-    }
-    assert(false && "only powers up to 10^18 divide an eighteen-digit value");
-    return 0;
-}
-
-// Steps 4 and 5: keeps `keep` leading digits, half-up on the next one, and drops trailing
-// zeros. A carry out of the first digit leaves the single digit 1 and raises the exponent.
+// Keeps `keep` leading digits, half-up on the next one, and drops trailing zeros. A carry out of
+// the first digit leaves the single digit 1 and raises the exponent.
 Digits keepLeadingDigits(Digits digits, int keep) {
     assert(digits.count == kSignificantDigits && keep <= kSignificantDigits);
     if (keep < 0)
@@ -140,7 +116,7 @@ Digits keepLeadingDigits(Digits digits, int keep) {
     if (keep < kSignificantDigits) {
         // One division gives the kept digits and the next one.
         const std::uint64_t keptAndNext =
-            divideByPowerOfTen(digits.value, kSignificantDigits - 1 - keep);
+            digits.value / kIntegerPowers[kSignificantDigits - 1 - keep];
         kept = keptAndNext / 10;
         if (keptAndNext % 10 >= 5 && ++kept == kIntegerPowers[keep]) {
             kept = 1;

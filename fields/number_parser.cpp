@@ -102,36 +102,47 @@ Number scaleByPowerOfTen(Number digits, long long power) {
 
 // The usual field text: digits, perhaps a one-byte separator and more digits, nineteen digits
 // at most and nothing else. Its value is the same as the general path's (an exact integer
-// divided once by an exact power of ten), in a tight loop; false sends the text that way.
+// divided once by an exact power of ten), without the blanks, sign and exponent; false sends
+// the text that way.
 bool parsePlainDecimal(std::string_view text, std::string_view separator, Number& value) {
-    constexpr int kMaxPlainDigits = 19; // 10^19 - 1 < 2^64
+    constexpr std::size_t kMaxPlainDigits = 19; // 10^19 - 1 < 2^64: the digits stay exact
     if (separator.size() != 1 || text.size() > kMaxPlainDigits + 1)
         return false;
-    std::uint64_t digits = 0; // may wrap for twenty digits, which are then sent away
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    auto takeRun = [&] {
-        std::uint64_t chunk = 0;
-        while (end - i >= 8 && (std::memcpy(&chunk, text.data() + i, 8), eightDigits(chunk))) {
-            digits = digits * 100000000 + eightDigitsValue(chunk);
-            i += 8;
-        }
-        while (i < end && isDigit(text[i]))
-            digits = digits * 10 + unsigned(text[i++] - '0');
-    };
-    takeRun();
+    DigitAccumulator digits;
+    std::size_t i = digits.takeDigits(text, 0);
     std::size_t fractionDigits = 0;
-    const bool hasSeparator = i < end && text[i] == separator[0];
+    const bool hasSeparator = i < text.size() && text[i] == separator[0];
     if (hasSeparator) {
         const std::size_t fractionStart = ++i;
-        takeRun();
+        i = digits.takeDigits(text, i);
         fractionDigits = i - fractionStart;
     }
     const std::size_t digitCount = hasSeparator ? i - 1 : i;
-    if (i != end || digitCount == 0 || digitCount > kMaxPlainDigits)
+    if (i != text.size() || digitCount == 0 || digitCount > kMaxPlainDigits)
         return false;
-    value = fractionDigits ? Number(digits) / powerOfTen(int(fractionDigits)) : Number(digits);
+    value = fractionDigits ? digits.value() / powerOfTen(int(fractionDigits)) : digits.value();
     return true;
+}
+
+// The exponent that starts at text[i] ("e5", "E-12", "e+3", a bare "E" reads as 0), or 0 when
+// text[i] is no 'E' or 'e'. A digit is taken only while the exponent read so far is below
+// kExponentDigitLimit, so "1e5000" leaves its last digit for the caller to reject. Moves i past
+// what it took.
+int takeExponent(std::string_view text, std::size_t& i) {
+    if (i >= text.size() || (text[i] != 'E' && text[i] != 'e'))
+        return 0;
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int exponent = 0;
+    while (i < text.size() && isDigit(text[i]) && exponent < kExponentDigitLimit) {
+        exponent = exponent * 10 + (text[i] - '0');
+        ++i;
+    }
+    return negative ? -exponent : exponent;
 }
 
 } // namespace
@@ -165,22 +176,7 @@ ParseResult parseNumber(std::string_view text, std::string_view separator) {
     if (!tookCharacter)
         return fail(ParseError::noDigits);
 
-    int exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        while (i < end && isDigit(text[i]) && exponent < kExponentDigitLimit) {
-            exponent = exponent * 10 + (text[i] - '0');
-            ++i;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-
+    const int exponent = takeExponent(text, i);
     while (i < end && text[i] == ' ')
         ++i;
     if (i != end)

@@ -25,9 +25,7 @@ class RecordingBanner : public BannerHost {
     void stop() override { record("stop", log_.failStop); }
     void setIWinState(qint16 state) override {
         record("iWinState=" + std::to_string(state), log_.failWinState);
-        winState_ = state;
     }
-    qint16 iWinState() const override { return winState_; }
 
   private:
     void record(const std::string& call, bool fail) {
@@ -36,7 +34,6 @@ class RecordingBanner : public BannerHost {
             throw BannerError("banner " + call + " failed");
     }
     BannerLog& log_;
-    qint16 winState_ = 0;
 };
 
 } // namespace hdb

@@ -1,0 +1,22 @@
+// What every builder of widgets from the tables shares: the tables' text as Qt text, and a
+// label of a table on its sheet. Used by the page builder, the date-span panel and the window.
+#pragma once
+
+#include "page_table.h"
+
+#include <string_view>
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace hdb {
+
+// The tables' UTF-8 text as Qt text.
+QString qstring(std::string_view text);
+
+// A label of a table at its place on `sheet`, in its font; sized to its caption when its page
+// is first shown, unless the table gives its size.
+QLabel* createLabel(const pages::Label& label, QWidget* sheet);
+
+} // namespace hdb
