@@ -4,6 +4,7 @@ MAKEFLAGS   += --no-print-directory
 BUILD       ?= build
 BUILD_BENCH ?= build-release
 BUILD_ASAN  ?= build-asan
+BUILD_CORE  ?= build-core
 BUILD_FUZZ  ?= build-fuzz
 BUILD_PACKAGE ?= build-package
 PREFIX      ?= /usr/local
@@ -15,7 +16,7 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 
-.PHONY: run test sanitize bench fuzz install package screenshots units build deps configure clean
+.PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -27,7 +28,16 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) core
 	$(MAKE) sanitize
+
+# The conversion core and the page tables alone, configured where Qt cannot be found: they
+# must build and pass their tests without it.
+core: deps
+	@[ -f $(BUILD_CORE)/CMakeCache.txt ] || cmake -S . -B $(BUILD_CORE) --no-warn-unused-cli -DHENGDUBAO_CORE_ONLY=ON \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build $(BUILD_CORE) -j $(JOBS)
+	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
 
 # The core and replay tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
@@ -104,4 +114,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_PACKAGE)
+	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE)

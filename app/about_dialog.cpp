@@ -1,10 +1,10 @@
 // About dialog. Positions are those of the dialog's layout, in pixels of its client area and
 // of its framed panel.
-#include "about_dialog.h"
+#include "app/about_dialog.h"
 
-#include "application.h"
-#include "fixed_dialog.h"
-#include "window_placement.h"
+#include "app/application.h"
+#include "app/fixed_dialog.h"
+#include "app/window_placement.h"
 
 #include <QFrame>
 #include <QIcon>

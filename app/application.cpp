@@ -1,10 +1,10 @@
 // Application set-up. Hints show after half a second, as on the desktop the program was
 // designed for; Qt's own default is 700 ms.
-#include "application.h"
+#include "app/application.h"
 
-#include "error_reporter.h"
-#include "song_font.h"
-#include "toolkit_translations.h"
+#include "app/error_reporter.h"
+#include "app/song_font.h"
+#include "app/toolkit_translations.h"
 
 #include <QIcon>
 #include <QLocale>

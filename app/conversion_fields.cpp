@@ -1,10 +1,10 @@
 // Key handling of the conversion fields. Keys that edit without typing a character (Delete,
 // arrows, Home, End, Shift+Insert) and Tab are never filtered; Tab must reach the focus logic.
-#include "conversion_fields.h"
+#include "app/conversion_fields.h"
 
-#include "error_reporter.h"
-#include "field_context_menu.h"
-#include "key_filter.h"
+#include "app/error_reporter.h"
+#include "app/field_context_menu.h"
+#include "fields/key_filter.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

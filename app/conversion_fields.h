@@ -2,7 +2,7 @@
 // the key filter on key presses and its group's recompute on key releases.
 #pragma once
 
-#include "group.h"
+#include "fields/group.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 // Date picker. The edit box inside the picker receives the mouse itself, so clicks are watched
 // through an event filter; keys reach the picker, which forwards them to its edit box.
-#include "date_picker.h"
+#include "app/date_picker.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

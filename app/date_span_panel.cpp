@@ -1,9 +1,9 @@
 // Date-span widgets. A picker shows and edits the date only; its time of day is the one it was
 // stored with, so every span is a whole number of days and the year line ends in .93.
-#include "date_span_panel.h"
+#include "app/date_span_panel.h"
 
-#include "date_picker.h"
-#include "table_widgets.h"
+#include "app/date_picker.h"
+#include "app/table_widgets.h"
 
 #include <QCalendarWidget>
 #include <QDate>

@@ -2,7 +2,7 @@
 // month calendar for reference. None of it touches the conversion fields.
 #pragma once
 
-#include "date_span.h"
+#include "pages/date_span.h"
 
 #include <QLocale>
 #include <QObject>

@@ -1,8 +1,8 @@
 // Error reporter. The presenter is swappable so that the replay driver and the tests can see
 // every report without a modal loop waiting for OK.
-#include "error_reporter.h"
+#include "app/error_reporter.h"
 
-#include "fixed_dialog.h"
+#include "app/fixed_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

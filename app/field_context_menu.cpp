@@ -1,6 +1,6 @@
 // Field context menu. The edit box writes each shortcut after a tab in its action's text
 // ("&Copy\tCtrl+C"); cutting the text there keeps the translated name and its accelerator.
-#include "field_context_menu.h"
+#include "app/field_context_menu.h"
 
 #include <QAction>
 #include <QLineEdit>

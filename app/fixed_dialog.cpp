@@ -1,6 +1,6 @@
 // Fixed dialogs. Without CustomizeWindowHint Qt asks the window manager for its default
 // buttons, minimise and maximise among them.
-#include "fixed_dialog.h"
+#include "app/fixed_dialog.h"
 
 #include <QEvent>
 #include <QTimer>

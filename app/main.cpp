@@ -1,8 +1,8 @@
 // hengdubao: start-up. One window; the program ends when it closes.
-#include "application.h"
-#include "main_window.h"
-#include "quiet_banner.h"
-#include "window_placement.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/quiet_banner.h"
+#include "app/window_placement.h"
 
 #include <QFileInfo>
 

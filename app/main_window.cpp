@@ -1,17 +1,17 @@
 // Main window. Its constructor builds every component and then runs the creation steps;
 // closing runs the closing steps once, whatever way the window is closed.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "about_dialog.h"
-#include "application.h"
-#include "banner_host.h"
-#include "conversion_fields.h"
-#include "date_span_panel.h"
-#include "error_reporter.h"
-#include "page_builder.h"
-#include "page_control.h"
-#include "pages.h"
-#include "table_widgets.h"
+#include "app/about_dialog.h"
+#include "app/application.h"
+#include "app/banner_host.h"
+#include "app/conversion_fields.h"
+#include "app/date_span_panel.h"
+#include "app/error_reporter.h"
+#include "app/page_builder.h"
+#include "app/page_control.h"
+#include "app/table_widgets.h"
+#include "pages/pages.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>

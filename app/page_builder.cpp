@@ -1,7 +1,7 @@
 // Page builder. Widgets are created in table order, which is also the focus order.
-#include "page_builder.h"
+#include "app/page_builder.h"
 
-#include "table_widgets.h"
+#include "app/table_widgets.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -2,7 +2,7 @@
 // describes, at their positions, and returns the groups ready for binding.
 #pragma once
 
-#include "page_table.h"
+#include "pages/page_table.h"
 
 #include <vector>
 

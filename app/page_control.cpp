@@ -1,6 +1,6 @@
 // PageControl: wraps the tabs onto rows, keeps the current tab's row next to the pages, and paints
 // everything through QStyle so that the strip and its pane look like a native tab widget.
-#include "page_control.h"
+#include "app/page_control.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // The quiet banner's view: a flat panel with the program's name in a muted colour.
-#include "quiet_banner.h"
+#include "app/quiet_banner.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // a socket, and whose start and stop have nothing to do.
 #pragma once
 
-#include "banner_host.h"
+#include "app/banner_host.h"
 
 namespace hdb {
 

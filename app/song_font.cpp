@@ -1,5 +1,5 @@
 // Font families are asked for in order; Qt takes the first one installed.
-#include "song_font.h"
+#include "app/song_font.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Table widgets. Labels are plain text in the window's font or the exponent font.
-#include "table_widgets.h"
+#include "app/table_widgets.h"
 
-#include "song_font.h"
+#include "app/song_font.h"
 
 #include <QLabel>
 #include <QString>

@@ -2,7 +2,7 @@
 // label of a table on its sheet. Used by the page builder, the date-span panel and the window.
 #pragma once
 
-#include "page_table.h"
+#include "pages/page_table.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // Toolkit translations: qtbase_<language>.qm, found by the locale's UI languages in order.
-#include "toolkit_translations.h"
+#include "app/toolkit_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 // Window placement. Until a window is shown its frame is taken as its client area; the frame's
 // title bar and borders arrive with the first move the window system reports.
-#include "window_placement.h"
+#include "app/window_placement.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // hengdubao-bench: runs the in-process benchmarks and the whole-process measurements, then
 // prints one table of figures beside their baselines.
-#include "figures.h"
-#include "process_bench.h"
+#include "bench/figures.h"
+#include "bench/process_bench.h"
 
-#include "application.h"
+#include "app/application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The number core beside the C library on the same texts and values: parse vs strtold, the
 // display format vs snprintf("%.9Lf"), and one recompute of a group vs the C library doing the
 // same number of parses and formats.
-#include "display_format.h"
-#include "group.h"
-#include "number_parser.h"
-#include "pages.h"
+#include "fields/display_format.h"
+#include "fields/group.h"
+#include "fields/number_parser.h"
+#include "pages/pages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The table of figures.
-#include "figures.h"
+#include "bench/figures.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // The baseline for start-up time and memory: a plain Qt Widgets program that creates the same
 // widgets as the main window (panel, two tool buttons, sixteen tabs, 98 line edits, the labels,
 // the calendar, two date pickers) with none of the program's logic, and ends once painted.
-#include "first_paint.h"
-#include "pages.h"
+#include "bench/first_paint.h"
+#include "pages/pages.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

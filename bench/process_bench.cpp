@@ -1,6 +1,6 @@
 // Process measurement with posix_spawn and wait4: wall time from spawn to exit, and the
 // child's peak resident set from its rusage.
-#include "process_bench.h"
+#include "bench/process_bench.h"
 
 #include <spawn.h>
 #include <sys/resource.h>

@@ -1,8 +1,8 @@
 // The program's start-up as `hengdubao` runs it, ending once the main window has been painted.
-#include "application.h"
-#include "first_paint.h"
-#include "main_window.h"
-#include "quiet_banner.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/quiet_banner.h"
+#include "bench/first_paint.h"
 
 int main(int argc, char* argv[]) {
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));

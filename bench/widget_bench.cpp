@@ -1,9 +1,9 @@
 // A key release in edKm2 through the real window, until every other field of the area page
 // holds its new text and the window has repainted, beside the same widgets given the same
 // texts by plain setText calls and the same repaint: the toolkit's floor.
-#include "main_window.h"
-#include "page_control.h"
-#include "quiet_banner.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/quiet_banner.h"
 
 #include <QApplication>
 #include <QKeyEvent>

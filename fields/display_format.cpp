@@ -1,8 +1,8 @@
 // Display format. The value is first brought to eighteen significant digits N (an integer in
 // the number type) with its decimal exponent D; everything after that is exact integer work.
-#include "display_format.h"
+#include "fields/display_format.h"
 
-#include "powers_of_ten.h"
+#include "fields/powers_of_ten.h"
 
 #include <algorithm>
 #include <cassert>

@@ -11,7 +11,7 @@
 //   7 -> "7.00", 99.93 -> "99.93", -0.001 -> "0.00", -5 -> "-5.00".
 #pragma once
 
-#include "number.h"
+#include "fields/number.h"
 
 #include <cstddef>
 #include <string>

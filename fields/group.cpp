@@ -1,8 +1,8 @@
 // The recompute. The hub's text is kept here rather than read back from its field: nothing can
 // change it between the writes, so one parse of it serves every other field.
-#include "group.h"
+#include "fields/group.h"
 
-#include "number_parser.h"
+#include "fields/number_parser.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // value goes into the hub field, and every other field is computed from the hub's text.
 #pragma once
 
-#include "display_format.h"
-#include "rule.h"
+#include "fields/display_format.h"
+#include "fields/rule.h"
 
 #include <string>
 #include <string_view>

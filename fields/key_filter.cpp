@@ -1,6 +1,6 @@
 // Key filter. The locale's separator is admitted besides the full stop so that a user whose
 // locale writes decimal commas can type the numbers that the parser then accepts.
-#include "key_filter.h"
+#include "fields/key_filter.h"
 
 namespace hdb {
 

@@ -1,9 +1,9 @@
 // Number parser. Kept as a straight left-to-right scan: the rules of what is accepted are
 // the program's own (not strtold's), and the digits must round exactly as described.
-#include "number_parser.h"
+#include "fields/number_parser.h"
 
-#include "conversion_error.h"
-#include "powers_of_ten.h"
+#include "fields/conversion_error.h"
+#include "fields/powers_of_ten.h"
 
 #include <cmath>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // taken while the exponent read so far is below 500), and any value beyond the number type.
 #pragma once
 
-#include "number.h"
+#include "fields/number.h"
 
 #include <string_view>
 

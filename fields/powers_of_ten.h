@@ -2,7 +2,7 @@
 // Parser and display format scale by one multiplication or division with these.
 #pragma once
 
-#include "number.h"
+#include "fields/number.h"
 
 #include <cassert>
 #include <limits>

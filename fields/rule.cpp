@@ -1,9 +1,9 @@
 // Rules. Constants go through the program's own number parser with "." as separator, so they
 // do not depend on the C locale, and a literal of up to nineteen digits is rounded once.
-#include "rule.h"
+#include "fields/rule.h"
 
-#include "conversion_error.h"
-#include "number_parser.h"
+#include "fields/conversion_error.h"
+#include "fields/number_parser.h"
 
 #include <cmath>
 #include <stdexcept>

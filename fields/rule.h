@@ -2,7 +2,7 @@
 // right, each step rounded in the number type. An empty rule is a plain copy.
 #pragma once
 
-#include "number.h"
+#include "fields/number.h"
 
 #include <array>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The page registry: the sixteen tabs in order.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

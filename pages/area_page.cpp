@@ -1,6 +1,6 @@
 // The area page: seventeen units of area, through the square metre.
 // The 亩, acre, are and square yard carry their true sizes; the square foot keeps two constants.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

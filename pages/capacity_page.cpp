@@ -1,6 +1,6 @@
 // The capacity page: the litre, the market litre and the imperial measures, through the litre.
 // The gill's constant is litres per gill; every other constant is units per litre.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

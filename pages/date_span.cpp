@@ -1,9 +1,9 @@
 // Date-span arithmetic. Civil dates convert to day numbers with the proleptic Gregorian
 // calendar (the usual era-based algorithm), so any year the pickers allow works.
-#include "date_span.h"
+#include "pages/date_span.h"
 
-#include "display_format.h"
-#include "number_parser.h"
+#include "fields/display_format.h"
+#include "fields/number_parser.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // date-time values (days since 1899-12-30 00:00, the time of day as the fraction).
 #pragma once
 
-#include "number.h"
-#include "page_table.h"
+#include "fields/number.h"
+#include "pages/page_table.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // The length page: metric, nautical, British/US and market units, through the metre.
 // The nautical mile, mile, inch and yard keep one constant per direction, not inverses.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

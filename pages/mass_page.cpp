@@ -1,7 +1,7 @@
 // The mass page: metric, market and British/US units, through the gram.
 // The kilogram's, the tonne's, the jin's and the grain's constants are grams per unit; every
 // other constant is units per gram.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

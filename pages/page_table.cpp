@@ -1,6 +1,6 @@
 // What the page tables' shape answers for any page: a field's unit name and spoken name, and a
 // group's names resolved into the recompute's plan.
-#include "page_table.h"
+#include "pages/page_table.h"
 
 #include <stdexcept>
 #include <string>

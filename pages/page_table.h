@@ -2,8 +2,8 @@
 // by the one generic builder and the one generic recompute.
 #pragma once
 
-#include "group.h"
-#include "rule.h"
+#include "fields/group.h"
+#include "fields/rule.h"
 
 #include <string>
 #include <string_view>

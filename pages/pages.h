@@ -1,7 +1,7 @@
 // One function per page table, and the registry that lists them in tab order.
 #pragma once
 
-#include "page_table.h"
+#include "pages/page_table.h"
 
 namespace hdb::pages {
 

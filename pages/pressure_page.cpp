@@ -1,6 +1,6 @@
 // The pressure page: the pascal and the older units of pressure, through the pascal.
 // Every constant is the number of pascals in one unit of its field.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

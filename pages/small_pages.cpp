@@ -1,6 +1,6 @@
 // The seven small tabs: two or three units each, one or two groups per tab. The hub of every
 // group is its left field.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

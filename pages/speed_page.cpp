@@ -1,6 +1,6 @@
 // The speed page: metres per second, kilometres per hour and knots, through metres per second.
 // The two constants are decimal literals, not the fractions 5/18 and 1852/3600 they stand for.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

@@ -1,6 +1,6 @@
 // The temperature page: Celsius, Fahrenheit and Reaumur by their linear rules, through Celsius.
 // The one page whose rules add a constant, so 0 need not give 0 and results can be negative.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

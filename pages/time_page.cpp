@@ -1,5 +1,5 @@
 // The time page: seconds, minutes, hours, days and years (of 365 days), through the second.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

@@ -1,6 +1,6 @@
 // The volume page: cubic metric and market units and the cubic inch, through the cubic metre.
 // Every pair of rules uses one constant both ways; the cubic cun and zhang carry their true sizes.
-#include "pages.h"
+#include "pages/pages.h"
 
 namespace hdb::pages {
 

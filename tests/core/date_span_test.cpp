@@ -1,5 +1,5 @@
 // Date-span arithmetic: day numbers around 1899-12-30, spans on a continuous scale, captions.
-#include "date_span.h"
+#include "pages/date_span.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The display format against worked examples, including the carry, the cut-off below the
 // last decimal, the general form and the two-decimal padded form.
-#include "display_format.h"
+#include "fields/display_format.h"
 
 #include <gtest/gtest.h>
 

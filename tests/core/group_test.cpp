@@ -1,7 +1,7 @@
 // The one recompute, on the time page's table and on small groups built to show a fault.
-#include "conversion_error.h"
-#include "group.h"
-#include "pages.h"
+#include "fields/conversion_error.h"
+#include "fields/group.h"
+#include "pages/pages.h"
 
 #include <gtest/gtest.h>
 

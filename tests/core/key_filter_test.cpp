@@ -1,5 +1,5 @@
 // The key filter: digits, full stop and backspace pass; every other character is dropped.
-#include "key_filter.h"
+#include "fields/key_filter.h"
 
 #include <gtest/gtest.h>
 

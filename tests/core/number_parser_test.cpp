@@ -1,6 +1,6 @@
 // The number parser against its table of accepted and rejected texts.
-#include "conversion_error.h"
-#include "number_parser.h"
+#include "fields/conversion_error.h"
+#include "fields/number_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Rule steps: decimal constants, left-to-right evaluation with every step rounded, overflow.
-#include "conversion_error.h"
-#include "rule.h"
+#include "fields/conversion_error.h"
+#include "fields/rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Unit identities that hold whatever the hub: each amount of a row is typed into its field in
 // turn, through the real page plan and the one recompute, and every other amount of the row is
 // read back. A mistyped digit in a constant shows as a broken identity.
-#include "group.h"
-#include "number_parser.h"
-#include "pages.h"
+#include "fields/group.h"
+#include "fields/number_parser.h"
+#include "pages/pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fuzz target for the number parser: any bytes as a field text, read with "." and with a
 // second separator that the first byte chooses ("," or the two-byte Arabic decimal separator).
-#include "conversion_error.h"
-#include "fuzz_check.h"
-#include "number_parser.h"
+#include "fields/conversion_error.h"
+#include "fields/number_parser.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cfloat>
 #include <cmath>

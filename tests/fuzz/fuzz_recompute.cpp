@@ -3,12 +3,12 @@
 // It checks properties, not a second copy of the recompute: the contract of the writes, that
 // no old text is read, that every field follows from the hub's text alone, and that each
 // field taken back to the hub lands near it.
-#include "conversion_error.h"
-#include "display_format.h"
-#include "fuzz_check.h"
-#include "group.h"
-#include "number_parser.h"
-#include "pages.h"
+#include "fields/conversion_error.h"
+#include "fields/display_format.h"
+#include "fields/group.h"
+#include "fields/number_parser.h"
+#include "pages/pages.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cmath>
 #include <cstddef>

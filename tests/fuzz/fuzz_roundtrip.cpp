@@ -1,8 +1,8 @@
 // Fuzz target for the display format and its way back through the parser: every formatted
 // text has the format's shape, reads back close to the value, and formats again to itself.
-#include "display_format.h"
-#include "fuzz_check.h"
-#include "number_parser.h"
+#include "fields/display_format.h"
+#include "fields/number_parser.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,12 +1,12 @@
 // The core's parser, display format and rules against the exact reference, on seeded hard
 // inputs: same validity, bit-identical values, identical texts. Reproduce a run by its seed.
-#include "hard_texts.h"
-#include "reference_core.h"
+#include "tests/reference/hard_texts.h"
+#include "tests/reference/reference_core.h"
 
-#include "conversion_error.h"
-#include "display_format.h"
-#include "number_parser.h"
-#include "rule.h"
+#include "fields/conversion_error.h"
+#include "fields/display_format.h"
+#include "fields/number_parser.h"
+#include "fields/rule.h"
 
 #include <gtest/gtest.h>
 

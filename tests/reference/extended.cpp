@@ -1,6 +1,6 @@
 // The exact model of the extended type. Rounding is done on integers: the bits below the last
 // kept one, and whether anything non-zero lies beyond them, decide the direction.
-#include "extended.h"
+#include "tests/reference/extended.h"
 
 #include <algorithm>
 #include <cassert>

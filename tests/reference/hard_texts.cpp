@@ -1,9 +1,9 @@
 // The generator of hard inputs. Decimal digits of exact values come from the exact model, so
 // "one ulp above 10^-7" is written with as many digits as the case needs.
-#include "hard_texts.h"
+#include "tests/reference/hard_texts.h"
 
-#include "extended.h"
-#include "reference_core.h"
+#include "tests/reference/extended.h"
+#include "tests/reference/reference_core.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The reference parser, display format and rules. Each step is the one the algorithm names,
 // spelt out on exact values; the only shortcut skips roundings that cannot change anything.
-#include "reference_core.h"
+#include "tests/reference/reference_core.h"
 
 #include <algorithm>
 #include <cassert>

@@ -9,7 +9,7 @@
 //   format(-0.001, two decimals padded) -> "0.00".
 #pragma once
 
-#include "extended.h"
+#include "tests/reference/extended.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 // Checks of the reference itself, before it judges the core: its rounding against the FPU's
 // correctly rounded arithmetic, and its parser and display format against the worked examples.
-#include "extended.h"
-#include "reference_core.h"
+#include "tests/reference/extended.h"
+#include "tests/reference/reference_core.h"
 
 #include <gtest/gtest.h>
 

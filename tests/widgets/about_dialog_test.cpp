@@ -1,9 +1,9 @@
 // The About dialog: Enter closes it, Escape does not, the picture reveals the memo, and each
 // click of the About button makes a new dialog that is gone when it closes.
-#include "about_dialog.h"
-#include "main_window.h"
-#include "recording_banner.h"
-#include "widget_checks.h"
+#include "app/about_dialog.h"
+#include "app/main_window.h"
+#include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QLabel>

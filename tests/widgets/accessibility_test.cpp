@@ -1,10 +1,10 @@
 // Every conversion field has a spoken name, its unit and symbol, and Tab walks each page's
 // fields in the order of its table.
-#include "main_window.h"
-#include "page_control.h"
-#include "pages.h"
-#include "recording_banner.h"
-#include "widget_checks.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "pages/pages.h"
+#include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The date pickers of the time tab as a user meets them: one Tab stop each, Left and Right
 // between the parts, a click or double click selects the part under it, and every date fits.
-#include "date_picker.h"
-#include "main_window.h"
-#include "recording_banner.h"
+#include "app/date_picker.h"
+#include "app/main_window.h"
+#include "tests/widgets/recording_banner.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,8 +1,8 @@
 // The error box and the keys that close it: the release of Enter or Escape that dismissed the
 // box must not reach the field in error, or the same box would open again at once, for ever.
-#include "main_window.h"
-#include "page_control.h"
-#include "recording_banner.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "tests/widgets/recording_banner.h"
 
 #include <QApplication>
 #include <QLineEdit>

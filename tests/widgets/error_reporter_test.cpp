@@ -1,6 +1,6 @@
 // The error report: the title from the executable name, the full stop, and the real box.
-#include "error_reporter.h"
-#include "widget_checks.h"
+#include "app/error_reporter.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

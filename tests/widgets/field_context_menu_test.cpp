@@ -1,7 +1,7 @@
 // A field's context menu: the edit box's actions, in the user's language, without shortcut
 // texts that the key filter would make false.
-#include "field_context_menu.h"
-#include "toolkit_translations.h"
+#include "app/field_context_menu.h"
+#include "app/toolkit_translations.h"
 
 #include <QAction>
 #include <QApplication>

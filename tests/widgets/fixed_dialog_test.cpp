@@ -1,6 +1,6 @@
 // The fixed dialog frame: a title and a close box only, and a dialog that a window manager
 // minimises all the same comes straight back.
-#include "about_dialog.h"
+#include "app/about_dialog.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // Thousands of random keys, Tabs, tab switches and pastes through the real window: the program
 // must only ever report conversion errors or overflows, and must convert normally afterwards.
-#include "error_reporter.h"
-#include "main_window.h"
-#include "page_control.h"
-#include "recording_banner.h"
-#include "widget_checks.h"
+#include "app/error_reporter.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QClipboard>

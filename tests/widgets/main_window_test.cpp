@@ -1,11 +1,11 @@
 // The main window's frame: its components at start, the banner calls and their failures, and
 // key handling in the real edit boxes that the replay scenarios cannot express.
-#include "error_reporter.h"
-#include "main_window.h"
-#include "page_control.h"
-#include "pages.h"
-#include "recording_banner.h"
-#include "widget_checks.h"
+#include "app/error_reporter.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "pages/pages.h"
+#include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

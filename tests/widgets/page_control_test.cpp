@@ -1,9 +1,9 @@
 // Tests for PageControl: how the tab strip wraps and orders its rows, and the mouse and keyboard
 // ways of changing page. They need a QApplication, made by the widget-test main on offscreen.
-#include "page_control.h"
+#include "app/page_control.h"
 
-#include "main_window.h"
-#include "pages.h"
+#include "app/main_window.h"
+#include "pages/pages.h"
 
 #include <QFont>
 #include <QFontMetrics>

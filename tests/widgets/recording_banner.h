@@ -1,7 +1,7 @@
 // A banner double for the tests: records every call and fails the ones it is told to.
 #pragma once
 
-#include "banner_host.h"
+#include "app/banner_host.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Widget tests run on Qt's offscreen platform inside the program's own application object.
-#include "application.h"
+#include "app/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Where windows open: centred by their frame on the screen's free area, never partly off it.
-#include "main_window.h"
-#include "recording_banner.h"
-#include "window_placement.h"
+#include "app/main_window.h"
+#include "app/window_placement.h"
+#include "tests/widgets/recording_banner.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,7 +1,7 @@
 // hengdubao-replay [FILE]: drives the real main window offscreen from commands on FILE or
 // standard input; see ReplayDriver for the commands.
-#include "application.h"
-#include "replay_driver.h"
+#include "app/application.h"
+#include "tools/replay/replay_driver.h"
 
 #include <QFile>
 #include <QTextStream>

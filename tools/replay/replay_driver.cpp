@@ -1,12 +1,12 @@
 // Replay driver. Keys travel the way a keyboard's do: through the window system interface to
 // the focus widget, so the key filter, focus handling and key-release recompute all run.
-#include "replay_driver.h"
+#include "tools/replay/replay_driver.h"
 
-#include "about_dialog.h"
-#include "error_reporter.h"
-#include "main_window.h"
-#include "page_control.h"
-#include "quiet_banner.h"
+#include "app/about_dialog.h"
+#include "app/error_reporter.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/quiet_banner.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

@@ -1,6 +1,6 @@
 // hengdubao-units-doc: writes docs/units.md, the table of every tab's units, symbols and
 // factors, from the page tables themselves, so the document cannot drift from the code.
-#include "pages.h"
+#include "pages/pages.h"
 
 #include <iostream>
 #include <string>
