@@ -33,6 +33,21 @@ std::uint32_t eightDigitsValue(std::uint64_t chunk) {
     return std::uint32_t((chunk & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
 }
 
+// The largest value that another eight digits keep below 2^64.
+constexpr std::uint64_t kMaxBeforeEight = (~0ULL - 99999999) / 100000000;
+
+// Takes whole runs of eight digits that start at text[i] into `value`, as value * 10^8 + chunk,
+// while the result stays below 2^64; returns the index after the last run taken.
+std::size_t takeEightDigitRuns(std::string_view text, std::size_t i, std::uint64_t& value) {
+    std::uint64_t chunk = 0;
+    while (value <= kMaxBeforeEight && text.size() - i >= 8 &&
+           (std::memcpy(&chunk, text.data() + i, 8), eightDigits(chunk))) {
+        value = value * 100000000 + eightDigitsValue(chunk);
+        i += 8;
+    }
+    return i;
+}
+
 // Digits accumulate as value * 10 + digit, each operation rounded in the number type. While
 // the value stays below 2^64 every step is exact, so an integer keeps it, eight digits at a
 // time where it can: the same value, faster. Past that the number type takes over.
@@ -41,17 +56,12 @@ class DigitAccumulator {
     // Takes the run of digits that starts at text[i]; returns the index after it.
     std::size_t takeDigits(std::string_view text, std::size_t i) {
         for (;;) {
-            std::uint64_t chunk = 0;
-            if (exact_ && value_ <= kMaxBeforeEight && text.size() - i >= 8 &&
-                (std::memcpy(&chunk, text.data() + i, 8), eightDigits(chunk))) {
-                value_ = value_ * 100000000 + eightDigitsValue(chunk);
-                i += 8;
-            } else if (i < text.size() && isDigit(text[i])) {
-                take(unsigned(text[i] - '0'));
-                ++i;
-            } else {
+            if (exact_)
+                i = takeEightDigitRuns(text, i, value_);
+            if (i == text.size() || !isDigit(text[i]))
                 return i;
-            }
+            take(unsigned(text[i] - '0'));
+            ++i;
         }
     }
     Number value() const { return exact_ ? Number(value_) : rounded_; }
@@ -59,8 +69,7 @@ class DigitAccumulator {
     bool isExact() const { return exact_; }
 
   private:
-    // The largest values that another eight digits, or another one, keep below 2^64.
-    static constexpr std::uint64_t kMaxBeforeEight = (~0ULL - 99999999) / 100000000;
+    // The largest value that another digit keeps below 2^64.
     static constexpr std::uint64_t kMaxBeforeDigit = (~0ULL - 9) / 10;
 
     void take(unsigned digit) {
@@ -102,25 +111,30 @@ Number scaleByPowerOfTen(Number digits, long long power) {
 
 // The usual field text: digits, perhaps a one-byte separator and more digits, nineteen digits
 // at most and nothing else. Its value is the same as the general path's (an exact integer
-// divided once by an exact power of ten), without the blanks, sign and exponent; false sends
-// the text that way.
+// divided once by an exact power of ten), in a tight loop; false sends the text that way.
 bool parsePlainDecimal(std::string_view text, std::string_view separator, Number& value) {
     constexpr std::size_t kMaxPlainDigits = 19; // 10^19 - 1 < 2^64: the digits stay exact
     if (separator.size() != 1 || text.size() > kMaxPlainDigits + 1)
         return false;
-    DigitAccumulator digits;
-    std::size_t i = digits.takeDigits(text, 0);
+    std::uint64_t digits = 0; // may wrap for twenty digits, which are then sent away
+    std::size_t i = 0;
+    auto takeRun = [&] {
+        i = takeEightDigitRuns(text, i, digits);
+        while (i < text.size() && isDigit(text[i]))
+            digits = digits * 10 + unsigned(text[i++] - '0');
+    };
+    takeRun();
     std::size_t fractionDigits = 0;
     const bool hasSeparator = i < text.size() && text[i] == separator[0];
     if (hasSeparator) {
         const std::size_t fractionStart = ++i;
-        i = digits.takeDigits(text, i);
+        takeRun();
         fractionDigits = i - fractionStart;
     }
     const std::size_t digitCount = hasSeparator ? i - 1 : i;
     if (i != text.size() || digitCount == 0 || digitCount > kMaxPlainDigits)
         return false;
-    value = fractionDigits ? digits.value() / powerOfTen(int(fractionDigits)) : digits.value();
+    value = fractionDigits ? Number(digits) / powerOfTen(int(fractionDigits)) : Number(digits);
     return true;
 }
 
