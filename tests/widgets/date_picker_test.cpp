@@ -3,6 +3,7 @@
 #include "app/date_picker.h"
 #include "app/main_window.h"
 #include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -16,7 +17,7 @@ namespace {
 
 // The edit box inside a picker, which takes the mouse.
 QLineEdit* editOf(DatePicker* picker) {
-    return picker->findChild<QLineEdit*>();
+    return child<QLineEdit>(picker, QString()); // its one edit box, which has no name
 }
 
 class DatePickerTest : public ::testing::Test {
@@ -28,10 +29,8 @@ class DatePickerTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        first = window->findChild<DatePicker*>("DateTimePicker1");
-        second = window->findChild<DatePicker*>("DateTimePicker2");
-        ASSERT_NE(first, nullptr);
-        ASSERT_NE(second, nullptr);
+        first = child<DatePicker>(window.get(), "DateTimePicker1");
+        second = child<DatePicker>(window.get(), "DateTimePicker2");
     }
     // Where a click falls inside `picker` on the character at `index` of its text.
     static QPoint pointOnCharacter(DatePicker* picker, int index) {
@@ -57,7 +56,7 @@ TEST_F(DatePickerTest, TabLeavesThePickerAndLeftRightMoveBetweenItsParts) {
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_TRUE(second->hasFocus());
     QTest::keyClick(second, Qt::Key_Tab);
-    EXPECT_TRUE(window->findChild<QCalendarWidget*>("MonthCalendar1")->hasFocus());
+    EXPECT_TRUE(child<QCalendarWidget>(window.get(), "MonthCalendar1")->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(first->hasFocus());

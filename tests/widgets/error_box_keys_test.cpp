@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "tests/widgets/recording_banner.h"
+#include "tests/widgets/widget_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,8 +63,7 @@ TEST(ErrorBoxKeys, TheKeyThatClosesTheBoxDoesNotOpenItAgain) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.pageControl()->setCurrentIndex(kPressurePage);
-        auto* pascal = window.findChild<QLineEdit*>("edPa");
-        ASSERT_NE(pascal, nullptr);
+        auto* pascal = child<QLineEdit>(&window, "edPa");
         pascal->setFocus(Qt::TabFocusReason);
         pascal->insert("abc");
 
