@@ -23,6 +23,19 @@ long bitLength(const mpz_class& n) {
 
 } // namespace
 
+mpz_class integerFrom(std::uint64_t n) {
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), 1, -1, sizeof n, 0, 0, &n);
+    return z;
+}
+
+std::uint64_t toUint64(const mpz_class& n) {
+    assert(n >= 0 && bitLength(n) <= 64);
+    std::uint64_t value = 0;
+    mpz_export(&value, nullptr, -1, sizeof value, 0, 0, n.get_mpz_t());
+    return value;
+}
+
 const mpz_class& integerPowerOfTen(long n) {
     assert(n >= 0);
     static std::vector<mpz_class> cache; // 0 where not computed yet
@@ -38,8 +51,8 @@ mpq_class exactPowerOfTen(long n) {
     return n >= 0 ? mpq_class(integerPowerOfTen(n)) : mpq_class(1, integerPowerOfTen(-n));
 }
 
-Extended::Extended(unsigned long whole) {
-    *this = round(false, whole, 0, false);
+Extended::Extended(std::uint64_t whole) {
+    *this = round(false, integerFrom(whole), 0, false);
 }
 
 Extended Extended::infinity(bool negative) {
@@ -123,9 +136,8 @@ Extended Extended::fromLongDouble(long double value) {
     // fraction * 2^64 is the integer significand.
     const long double fraction = std::frexp(std::fabs(value), &exponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    static_assert(sizeof(unsigned long) == sizeof(std::uint64_t), "mpz takes 64-bit limbs here");
-    const Extended x = round(std::signbit(value), static_cast<unsigned long>(significand),
-                             long(exponent) - 64, false);
+    const Extended x =
+        round(std::signbit(value), integerFrom(significand), long(exponent) - 64, false);
     assert(x.toLongDouble() == value && "every value of the type is exact in the model");
     return x;
 }
@@ -137,7 +149,7 @@ long double Extended::toLongDouble() const {
     if (kind_ == Kind::infinite)
         return sign * std::numeric_limits<long double>::infinity();
     assert(bitLength(significand_) <= kSignificandBits);
-    return sign * std::ldexp(static_cast<long double>(significand_.get_ui()), int(exponent_));
+    return sign * std::ldexp(static_cast<long double>(toUint64(significand_)), int(exponent_));
 }
 
 mpq_class Extended::magnitude() const {

@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -26,7 +27,7 @@ class Extended {
 
     Extended() = default;
     // A whole number, exact below 2^64.
-    Extended(unsigned long whole);
+    Extended(std::uint64_t whole);
 
     static Extended infinity(bool negative);
     static Extended notANumber();
@@ -74,6 +75,12 @@ class Extended {
 };
 
 std::ostream& operator<<(std::ostream& out, const Extended& x);
+
+// Between GMP integers and 64-bit ones through their bytes: GMP's own conversions take
+// `unsigned long`, which has 32 bits on Windows.
+mpz_class integerFrom(std::uint64_t n);
+// n must be below 2^64.
+std::uint64_t toUint64(const mpz_class& n);
 
 // The exact 10^n: an integer for n >= 0, and a rational of any sign.
 const mpz_class& integerPowerOfTen(long n);

@@ -314,7 +314,7 @@ void addNeighbours(std::vector<long double>& values, const mpq_class& q) {
 }
 
 mpz_class randomInteger(std::mt19937_64& random, int digits) {
-    mpz_class n = 1 + random() % 9;
+    mpz_class n = static_cast<unsigned long>(1 + random() % 9);
     for (int i = 1; i < digits; ++i)
         n = n * 10 + static_cast<unsigned long>(random() % 10);
     return n;
@@ -329,7 +329,7 @@ std::vector<long double> formatEdgeValues(std::uint64_t seed) {
         addNeighbours(values, exactPowerOfTen(n));
         // Just under 10^n by half a unit of the 18th and of the 19th digit: N reaches 10^18.
         addNeighbours(values,
-                      exactPowerOfTen(n) * mpq_class(1999999999999999999, 2000000000000000000));
+                      exactPowerOfTen(n) * mpq_class("1999999999999999999/2000000000000000000"));
         addNeighbours(values, exactPowerOfTen(n) * (1 - mpq_class(1, 20) * exactPowerOfTen(-18)));
     }
     for (long n = 4900; n <= 4932; ++n)
