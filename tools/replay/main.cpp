@@ -8,7 +8,17 @@
 
 #include <cstdio>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    // Lines end in a plain LF on Windows too: the output format is the same on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
     hdb::hideOffscreenChatter();
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));

@@ -5,6 +5,11 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using hdb::StepKind;
@@ -39,6 +44,9 @@ void writeGroup(const hdb::pages::Group& group, std::ostream& out) {
 } // namespace
 
 int main() {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY); // "\n" stays one LF, as in the committed file
+#endif
     std::ostream& out = std::cout;
     out << "# Units\n\n"
         << "Generated from the page tables by `make units`; a test checks that it is current.\n"
