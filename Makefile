@@ -15,8 +15,17 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                desktop-file-utils appstream qt6-translations-l10n
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
+# The Windows release, cross-built: MinGW-w64, Wine for the tests, NSIS for the installer, and
+# what builds Qt, GMP and GoogleTest from Debian's sources once into WIN_CACHE.
+BUILD_WINDOWS ?= build-windows
+WIN_CACHE   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/hengdubao
+WIN_QT      := $(WIN_CACHE)/qt6-mingw64
+WIN_LIBS    := $(WIN_CACHE)/mingw64
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
+               zip qt6-translations-l10n ninja-build xvfb xauth xdotool m4
 
-.PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure clean
+.PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure \
+        clean windows windows-test windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -30,6 +39,9 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) core
 	$(MAKE) sanitize
+	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
+	  echo "*** Windows checks skipped: no cross-built Qt in $(WIN_QT); run 'make windows' once (about 30 minutes), then 'make windows-test'."; \
+	fi
 
 # The conversion core and the page tables alone, configured where Qt cannot be found: they
 # must build and pass their tests without it.
@@ -93,6 +105,48 @@ screenshots: build
 	./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots.replay
 	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots-hidpi.replay
 
+# The Windows release in BUILD_WINDOWS: hengdubao-VERSION-win64.zip and hengdubao-VERSION-setup.exe.
+# The first run builds Qt for Windows (about half an hour on two cores), later runs reuse it.
+windows: windows-build
+	cmake --build $(BUILD_WINDOWS) --target release
+
+# Under Wine: the core, widget and reference tests, every golden scenario, and the installer.
+windows-test:
+	@[ -f $(WIN_QT)/.complete ] || { echo "No cross-built Qt in $(WIN_QT): run 'make windows' first."; exit 1; }
+	$(MAKE) windows-build
+	cmake --build $(BUILD_WINDOWS) --target release
+	cd $(BUILD_WINDOWS) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+windows-build: windows-libs
+	@[ -f $(BUILD_WINDOWS)/CMakeCache.txt ] || cmake -S . -B $(BUILD_WINDOWS) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-toolchain.cmake \
+	  "-DHENGDUBAO_WIN_PREFIX=$(WIN_QT);$(WIN_LIBS)" -DQT_HOST_PATH=/usr \
+	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DHENGDUBAO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_WINDOWS) -j $(JOBS)
+
+# Qt, GMP and GoogleTest for Windows, each built once into WIN_CACHE.
+windows-libs: windows-deps
+	@if [ ! -f $(WIN_QT)/.complete ] || [ ! -f $(WIN_LIBS)/lib/libgmpxx.a ]; then \
+	  if [ "$$(id -u)" = 0 ]; then windows/debian-sources.sh; \
+	  elif command -v sudo >/dev/null; then sudo windows/debian-sources.sh; \
+	  else echo "Run 'make windows' as root once: apt-get source needs a deb-src entry."; exit 1; fi; \
+	fi
+	@if [ ! -f $(WIN_QT)/.complete ]; then \
+	  echo "Building Qt for Windows into $(WIN_QT), once: about 25 minutes on two cores (log: $(WIN_CACHE)/qt-build.log)"; \
+	  mkdir -p $(WIN_CACHE); \
+	  nice -n 10 windows/build-qt.sh $(WIN_CACHE) $(WIN_QT) $(CURDIR)/windows/mingw-toolchain.cmake \
+	    $(JOBS) > $(WIN_CACHE)/qt-build.log 2>&1 || { tail -40 $(WIN_CACHE)/qt-build.log; exit 1; }; \
+	fi
+	@nice -n 10 windows/build-gmp.sh $(WIN_CACHE) $(WIN_LIBS) $(JOBS) > $(WIN_CACHE)/gmp-build.log 2>&1 \
+	  || { tail -40 $(WIN_CACHE)/gmp-build.log; exit 1; }
+	@nice -n 10 windows/build-googletest.sh $(WIN_CACHE) $(WIN_LIBS) \
+	  $(CURDIR)/windows/mingw-toolchain.cmake $(JOBS) > $(WIN_CACHE)/googletest-build.log 2>&1 \
+	  || { tail -40 $(WIN_CACHE)/googletest-build.log; exit 1; }
+
+windows-deps: deps
+	@$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -114,4 +168,5 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE)
+	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE) \
+	  $(BUILD_WINDOWS)

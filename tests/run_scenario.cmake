@@ -1,10 +1,11 @@
 # Runs one golden scenario: feeds NAME.replay to the replay driver and compares what it prints
-# with NAME.out. Usage: cmake -DDRIVER=... -DSCENARIO=dir/NAME [-DEXPECT_STATUS=N] -P this file
+# with NAME.out. Usage: cmake -DDRIVER=... -DSCENARIO=dir/NAME [-DEXPECT_STATUS=N]
+# [-DEMULATOR=runner] -P this file; a cross-built driver runs through the runner.
 if(NOT DEFINED EXPECT_STATUS)
   set(EXPECT_STATUS 0)
 endif()
 execute_process(
-  COMMAND "${DRIVER}" "${SCENARIO}.replay"
+  COMMAND ${EMULATOR} "${DRIVER}" "${SCENARIO}.replay"
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE diagnostics
   RESULT_VARIABLE status)

@@ -201,8 +201,8 @@ std::string HardTexts::reachingEighteenDigits() {
     std::string digits(std::size_t(uniform(17, 26)), '9');
     if (chance(0.5))
         digits += randomDigits(uniform(1, 6), false);
-    if (chance(0.15))
-        digits = "1" + std::string(std::size_t(uniform(0, 25)), '0');
+    if (chance(0.15)) // assign and append: "1" + std::string(...) draws a false -Wrestrict
+        digits.assign(1, '1').append(std::size_t(uniform(0, 25)), '0');
     return layOut(digits, uniform(-12, 40));
 }
 

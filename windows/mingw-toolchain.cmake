@@ -1,0 +1,21 @@
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads: std::thread and
+# std::mutex). HENGDUBAO_WIN_PREFIX, when set, is the folder holding the cross-built Qt, GMP and
+# GoogleTest; CMake looks for target libraries only there and in MinGW's own root.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
+if(DEFINED ENV{HENGDUBAO_WIN_PREFIX})
+  set(HENGDUBAO_WIN_PREFIX "$ENV{HENGDUBAO_WIN_PREFIX}" CACHE PATH "")
+endif()
+if(HENGDUBAO_WIN_PREFIX)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${HENGDUBAO_WIN_PREFIX})
+  list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HENGDUBAO_WIN_PREFIX)
+endif()
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

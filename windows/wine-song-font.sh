@@ -1,0 +1,11 @@
+#!/bin/sh
+# Makes Debian's AR PL UMing the Song face of the Wine prefix in WINEPREFIX: the font goes into
+# its Fonts folder, and SimSun (宋体), which the window asks for first, is substituted by it.
+# Usage: wine-song-font.sh WINE
+set -eu
+wine=$1
+ln -sf /usr/share/fonts/truetype/arphic/uming.ttc "$WINEPREFIX/drive_c/windows/Fonts/uming.ttc"
+key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+for family in SimSun 宋体 NSimSun; do
+  "$wine" reg add "$key" /v "$family" /d "AR PL UMing CN" /f >/dev/null
+done
