@@ -25,7 +25,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-
                zip qt6-translations-l10n ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure \
-        clean windows windows-test windows-build windows-libs windows-deps
+        clean windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -116,6 +116,11 @@ windows-test:
 	$(MAKE) windows-build
 	cmake --build $(BUILD_WINDOWS) --target release
 	cd $(BUILD_WINDOWS) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The README's pictures of the Windows build, under Wine on Xvfb.
+windows-screenshots: windows
+	windows/screenshots.sh $(BUILD_WINDOWS)/hengdubao-$$(sed -n 's/^project(hengdubao VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64 \
+	  $(BUILD_WINDOWS)/wine-screenshots docs/screenshots
 
 windows-build: windows-libs
 	@[ -f $(BUILD_WINDOWS)/CMakeCache.txt ] || cmake -S . -B $(BUILD_WINDOWS) \

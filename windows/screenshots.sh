@@ -2,10 +2,12 @@
 # The README's pictures of the Windows build: the release folder's hengdubao.exe under Wine on
 # Xvfb with Qt's windows platform (FreeType draws the text: Wine's GDI engine draws line-edit
 # text pale), in a Wine virtual desktop so that the window has Windows' own title bar. One
-# picture of the length tab with a value typed in, one of the About dialog.
+# picture of the length tab with a value typed in, one of the About dialog; each is the Wine
+# desktop trimmed to the window. The clicks are at the places of the 800x600 desktop where the
+# centred window puts the length tab, the metre field and the About button.
 # Usage: screenshots.sh RELEASE_DIR PREFIX_DIR OUT_DIR [LANG]
 set -eu
-release=$1 prefix=$2 out=$3 lang=${4:-zh_CN.UTF-8}
+release=$1 prefix=$(realpath -m "$2") out=$3 lang=${4:-zh_CN.UTF-8}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
@@ -29,6 +31,18 @@ done
 [ -n "$desktop" ] || { echo "no Wine desktop"; exit 1; }
 sleep 5
 mkdir -p "$out"
-shot() { import -silent -window "$desktop" "$1"; }
-SHOT_STEPS
+shot() {
+  import -silent -window "$desktop" "$1.tmp.png"
+  convert "$1.tmp.png" -fuzz 3% -trim +repage "$1"
+  rm -f "$1.tmp.png"
+}
+click() { xdotool mousemove --window "$desktop" "$1" "$2" click 1; sleep 1; }
+click 91 207
+click 86 251
+xdotool type --delay 200 1
+sleep 1
+shot "$out/windows-wine.png"
+click 703 140
+sleep 2
+shot "$out/windows-wine-about.png"
 "$wineserver" -k
