@@ -22,7 +22,7 @@ WIN_CACHE   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/hengdubao
 WIN_QT      := $(WIN_CACHE)/qt6-mingw64
 WIN_LIBS    := $(WIN_CACHE)/mingw64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
-               zip qt6-translations-l10n ninja-build xvfb xauth xdotool m4
+               zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure \
         clean windows windows-test windows-screenshots windows-build windows-libs windows-deps
@@ -40,7 +40,7 @@ test: build
 	$(MAKE) core
 	$(MAKE) sanitize
 	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
-	  echo "*** Windows checks skipped: no cross-built Qt in $(WIN_QT); run 'make windows' once (about 30 minutes), then 'make windows-test'."; \
+	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
 	fi
 
 # The conversion core and the page tables alone, configured where Qt cannot be found: they
@@ -106,7 +106,7 @@ screenshots: build
 	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots-hidpi.replay
 
 # The Windows release in BUILD_WINDOWS: hengdubao-VERSION-win64.zip and hengdubao-VERSION-setup.exe.
-# The first run builds Qt for Windows (about half an hour on two cores), later runs reuse it.
+# The first run builds Qt for Windows (half an hour or more on two cores), later runs reuse it.
 windows: windows-build
 	cmake --build $(BUILD_WINDOWS) --target release
 
@@ -138,7 +138,7 @@ windows-libs: windows-deps
 	  else echo "Run 'make windows' as root once: apt-get source needs a deb-src entry."; exit 1; fi; \
 	fi
 	@if [ ! -f $(WIN_QT)/.complete ]; then \
-	  echo "Building Qt for Windows into $(WIN_QT), once: about 25 minutes on two cores (log: $(WIN_CACHE)/qt-build.log)"; \
+	  echo "Building Qt for Windows into $(WIN_QT), once: half an hour or more on two cores (log: $(WIN_CACHE)/qt-build.log)"; \
 	  mkdir -p $(WIN_CACHE); \
 	  nice -n 10 windows/build-qt.sh $(WIN_CACHE) $(WIN_QT) $(CURDIR)/windows/mingw-toolchain.cmake \
 	    $(JOBS) > $(WIN_CACHE)/qt-build.log 2>&1 || { tail -40 $(WIN_CACHE)/qt-build.log; exit 1; }; \
