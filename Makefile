@@ -119,12 +119,12 @@ windows-test:
 
 # The README's pictures of the Windows build, under Wine on Xvfb.
 windows-screenshots: windows
-	windows/screenshots.sh $(BUILD_WINDOWS)/hengdubao-$$(sed -n 's/^project(hengdubao VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64 \
+	packaging/windows/screenshots.sh $(BUILD_WINDOWS)/hengdubao-$$(sed -n 's/^project(hengdubao VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64 \
 	  $(BUILD_WINDOWS)/wine-screenshots docs/screenshots
 
 windows-build: windows-libs
 	@[ -f $(BUILD_WINDOWS)/CMakeCache.txt ] || cmake -S . -B $(BUILD_WINDOWS) \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-toolchain.cmake \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-toolchain.cmake \
 	  "-DHENGDUBAO_WIN_PREFIX=$(WIN_QT);$(WIN_LIBS)" -DQT_HOST_PATH=/usr \
 	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DHENGDUBAO_BUILD_BENCH=OFF
@@ -133,20 +133,20 @@ windows-build: windows-libs
 # Qt, GMP and GoogleTest for Windows, each built once into WIN_CACHE.
 windows-libs: windows-deps
 	@if [ ! -f $(WIN_QT)/.complete ] || [ ! -f $(WIN_LIBS)/lib/libgmpxx.a ]; then \
-	  if [ "$$(id -u)" = 0 ]; then windows/debian-sources.sh; \
-	  elif command -v sudo >/dev/null; then sudo windows/debian-sources.sh; \
+	  if [ "$$(id -u)" = 0 ]; then packaging/windows/debian-sources.sh; \
+	  elif command -v sudo >/dev/null; then sudo packaging/windows/debian-sources.sh; \
 	  else echo "Run 'make windows' as root once: apt-get source needs a deb-src entry."; exit 1; fi; \
 	fi
 	@if [ ! -f $(WIN_QT)/.complete ]; then \
 	  echo "Building Qt for Windows into $(WIN_QT), once: half an hour or more on two cores (log: $(WIN_CACHE)/qt-build.log)"; \
 	  mkdir -p $(WIN_CACHE); \
-	  nice -n 10 windows/build-qt.sh $(WIN_CACHE) $(WIN_QT) $(CURDIR)/windows/mingw-toolchain.cmake \
+	  nice -n 10 packaging/windows/build-qt.sh $(WIN_CACHE) $(WIN_QT) $(CURDIR)/packaging/windows/mingw-toolchain.cmake \
 	    $(JOBS) > $(WIN_CACHE)/qt-build.log 2>&1 || { tail -40 $(WIN_CACHE)/qt-build.log; exit 1; }; \
 	fi
-	@nice -n 10 windows/build-gmp.sh $(WIN_CACHE) $(WIN_LIBS) $(JOBS) > $(WIN_CACHE)/gmp-build.log 2>&1 \
+	@nice -n 10 packaging/windows/build-gmp.sh $(WIN_CACHE) $(WIN_LIBS) $(JOBS) > $(WIN_CACHE)/gmp-build.log 2>&1 \
 	  || { tail -40 $(WIN_CACHE)/gmp-build.log; exit 1; }
-	@nice -n 10 windows/build-googletest.sh $(WIN_CACHE) $(WIN_LIBS) \
-	  $(CURDIR)/windows/mingw-toolchain.cmake $(JOBS) > $(WIN_CACHE)/googletest-build.log 2>&1 \
+	@nice -n 10 packaging/windows/build-googletest.sh $(WIN_CACHE) $(WIN_LIBS) \
+	  $(CURDIR)/packaging/windows/mingw-toolchain.cmake $(JOBS) > $(WIN_CACHE)/googletest-build.log 2>&1 \
 	  || { tail -40 $(WIN_CACHE)/googletest-build.log; exit 1; }
 
 windows-deps: deps
