@@ -1,13 +1,18 @@
 // A field's context menu: the edit box's actions, in the user's language, without shortcut
 // texts that the key filter would make false.
 #include "app/field_context_menu.h"
+#include "app/main_window.h"
 #include "app/toolkit_translations.h"
+#include "recording_banner.h"
+#include "widget_checks.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -49,6 +54,26 @@ TEST(FieldContextMenu, SpeaksTheUsersLanguage) {
     EXPECT_TRUE(texts.filter("粘贴").size() == 1) << texts.join('|').toStdString();
     for (const QString& text : texts)
         EXPECT_FALSE(text.contains('\t')) << text.toStdString();
+}
+
+// A right click in a field of the window opens that menu, not the edit box's own.
+TEST(FieldContextMenu, IsTheMenuAFieldOfTheWindowOpens) {
+    BannerLog banner;
+    MainWindow window(std::make_unique<RecordingBanner>(banner));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* minutes = child<QLineEdit>(&window, "edMin");
+    const QPoint inside = minutes->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, minutes->mapToGlobal(inside));
+    QApplication::sendEvent(minutes, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    menu->close();
+    EXPECT_TRUE(texts.contains("&Paste")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.filter("\t").isEmpty()) << texts.join('|').toStdString();
 }
 
 } // namespace
