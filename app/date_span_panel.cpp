@@ -82,7 +82,9 @@ void DateSpanPanel::pickerChanged() {
     const pages::DateTimeValue to = valueOf(secondPicker_);
     const std::string separator = locale_.decimalPoint().toStdString();
     spanResult_->setText(qstring(pages::spanCaption(pages::daysBetween(from, to), separator)));
-    const std::string shortDate = locale_.toString(dateOf(to), QLocale::ShortFormat).toStdString();
+    // The year line names the year in full, as the pickers do: "03.04.01" could be 1901.
+    const std::string shortDate =
+        locale_.toString(dateOf(to), shortDateWithFullYear(locale_)).toStdString();
     yearResult_->setText(
         qstring(pages::yearCaption(shortDate, pages::daysIntoYear(to), separator)));
     spanResult_->adjustSize();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -116,6 +117,23 @@ TEST_F(DatePickerTest, EveryDateFitsInTheLocalesFormat) {
                 << edit->text().toStdString();
             EXPECT_TRUE(edit->text().contains("1999")) << edit->text().toStdString();
         }
+    }
+}
+
+// The year line names the second date with its four-digit year, whatever the locale's short date.
+TEST_F(DatePickerTest, TheYearLineWritesTheYearInFull) {
+    const std::pair<QLocale, QString> cases[] = {
+        {QLocale(QLocale::Chinese, QLocale::China), "到2001/4/10止"},
+        {QLocale(QLocale::German, QLocale::Germany), "到10.04.2001止"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "到4/10/2001止"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "到10/04/2001止"},
+    };
+    for (const auto& [locale, expected] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        open(locale);
+        second->setDate(QDate(2001, 4, 10));
+        EXPECT_TRUE(child<QLabel>(window.get(), "Label9")->text().startsWith(expected))
+            << child<QLabel>(window.get(), "Label9")->text().toStdString();
     }
 }
 
