@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <limits>
+#include <string>
 
 namespace hdb {
 namespace {
@@ -78,6 +79,7 @@ ConversionFields::ConversionFields(QObject* parent) : QObject(parent) {}
 
 void ConversionFields::addGroup(GroupPlan plan, std::vector<QLineEdit*> edits) {
     const int group = int(groups_.size());
+    std::vector<std::string> startTexts; // the builder's texts count as written by the program
     for (int field = 0; field < int(edits.size()); ++field) {
         QLineEdit* edit = edits[field];
         edit->setMaxLength(std::numeric_limits<int>::max()); // no limit of our own on the text
@@ -85,8 +87,9 @@ void ConversionFields::addGroup(GroupPlan plan, std::vector<QLineEdit*> edits) {
                            false); // composed text would bypass the filter
         edit->installEventFilter(this);
         places_.insert(edit, {group, field});
+        startTexts.push_back(edit->text().toStdString());
     }
-    groups_.push_back({std::move(plan), std::move(edits)});
+    groups_.push_back({std::move(plan), std::move(edits), SettledTexts(std::move(startTexts))});
 }
 
 void ConversionFields::setDecimalSeparator(const QString& separator) {
@@ -96,9 +99,11 @@ void ConversionFields::setDecimalSeparator(const QString& separator) {
     separatorUtf8_ = separator.toStdString();
 }
 
-bool ConversionFields::keyPressAdmitted(const QKeyEvent* event) const {
+bool ConversionFields::keyPressAdmitted(const QKeyEvent* event, const QLineEdit* edit) const {
     const char32_t typed = typedCharacter(event);
-    return typed == kNoCharacter || keyFilterAdmits(typed, separator_.toUcs4().value(0));
+    const int insertsAt = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return typed == kNoCharacter ||
+           keyFilterAdmits(typed, separator_.toUcs4().value(0), insertsAt == 0);
 }
 
 // Where the locale writes decimal commas, a typed full stop is entered as the locale's
@@ -114,7 +119,7 @@ void ConversionFields::recomputeFrom(QLineEdit* edit) {
     BoundGroup& group = groups_[place->group];
     try {
         EditTexts texts(group.edits);
-        recomputeGroup(group.plan, place->field, texts, separatorUtf8_);
+        recomputeIfChanged(group.plan, place->field, texts, group.settled, separatorUtf8_);
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
@@ -129,7 +134,7 @@ bool ConversionFields::eventFilter(QObject* watched, QEvent* event) {
             edit->insert(separator_);
             return true;
         }
-        return !keyPressAdmitted(key);
+        return !keyPressAdmitted(key, edit);
     }
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())

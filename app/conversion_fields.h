@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fields/group.h"
+#include "fields/key_release.h"
 
 #include <QHash>
 #include <QObject>
@@ -26,7 +27,8 @@ class ConversionFields : public QObject {
     // The decimal separator of parser and display format: one character.
     void setDecimalSeparator(const QString& separator);
 
-    // The recompute a key release in `edit` runs. Errors are reported, never thrown.
+    // The recompute a key release in `edit` runs when it finds the edit's text changed since
+    // the program last wrote it or recomputed from it. Errors are reported, never thrown.
     void recomputeFrom(QLineEdit* edit);
 
   protected:
@@ -36,13 +38,14 @@ class ConversionFields : public QObject {
     struct BoundGroup {
         GroupPlan plan;
         std::vector<QLineEdit*> edits;
+        SettledTexts settled;
     };
     struct Place {
         int group = 0;
         int field = 0;
     };
 
-    bool keyPressAdmitted(const QKeyEvent* event) const;
+    bool keyPressAdmitted(const QKeyEvent* event, const QLineEdit* edit) const;
     bool typesSeparatorInstead(const QKeyEvent* event) const;
 
     std::vector<BoundGroup> groups_;

@@ -8,12 +8,16 @@
 
 namespace hdb {
 
+bool holdsNoNumberYet(std::string_view senderText) {
+    return senderText.empty() || senderText == "-";
+}
+
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
                     std::string_view separator) {
     if (sender < 0 || sender >= int(group.fields.size()))
         return;
     const std::string senderText = texts.text(sender);
-    if (senderText.empty())
+    if (holdsNoNumberYet(senderText))
         return;
 
     const DisplayFormat format{.separator = separator};

@@ -31,9 +31,13 @@ class FieldTexts {
     virtual void setText(int field, std::string_view text) = 0;
 };
 
+// True for a sender text that says no number yet: "" (emptied) and "-" (the first key of a
+// negative number). Such a text changes nothing and raises no error.
+bool holdsNoNumberYet(std::string_view senderText);
+
 // Recomputes the group after an edit of `sender`. Only the sender's text is read; every other
 // field is only written:
-//  1. an empty sender text changes nothing;
+//  1. a sender text that holds no number yet ("" or "-") changes nothing;
 //  2. the hub's text is the sender's when the sender is the hub; otherwise the sender's text
 //     is parsed, taken through its to-hub rule and formatted, and the hub is written;
 //  3. the hub's text is parsed once, when the first other field is due, and every other field

@@ -1,6 +1,7 @@
 // The one recompute, on the time page's table and on small groups built to show a fault.
 #include "fields/conversion_error.h"
 #include "fields/group.h"
+#include "fields/key_release.h"
 #include "pages/pages.h"
 
 #include <gtest/gtest.h>
@@ -102,10 +103,13 @@ TEST(Recompute, OtherFieldsCarryTheHubsRoundedText) {
                                                         "0.000011574", "0.000000032"}));
 }
 
-TEST(Recompute, EmptySenderChangesNothing) {
-    MemoryTexts memory({"7", "", "1", "2", ""});
-    recomputeGroup(timePlan(), year, memory, ".");
-    EXPECT_TRUE(memory.writes.empty());
+// An emptied field, and the lone minus sign that starts a negative number, hold no number yet.
+TEST(Recompute, SenderWithNoNumberYetChangesNothing) {
+    for (const char* typed : {"", "-"}) {
+        MemoryTexts memory({"7", "", "1", "2", typed});
+        EXPECT_NO_THROW(recomputeGroup(timePlan(), year, memory, ".")) << typed;
+        EXPECT_TRUE(memory.writes.empty()) << typed;
+    }
 }
 
 TEST(Recompute, RejectedSenderRaisesBeforeAnyWrite) {
@@ -142,6 +146,64 @@ TEST(Recompute, SenderOutsideTheGroupDoesNothing) {
     recomputeGroup(timePlan(), 5, memory, ".");
     recomputeGroup(timePlan(), -1, memory, ".");
     EXPECT_TRUE(memory.writes.empty());
+}
+
+// Key releases on the time page, one after the other on the same texts. A step first puts
+// `edit` into `field` (as typing or a paste would), then releases a key in `field`.
+TEST(KeyRelease, RecomputesOnlyWhenTheTextChanged) {
+    constexpr const char* kNoEdit = nullptr;
+    struct Step {
+        const char* why;
+        TimeField field;
+        const char* edit;
+        bool recomputes;
+        std::vector<std::string> expected; // sec, min, hour, day, year after the release
+    };
+    const std::vector<std::string> oneSecond{"1", "0.016666667", "0.000277778", "0.000011574",
+                                             "0.000000032"};
+    const Step steps[] = {
+        {"the starting 0 counts as written", sec, kNoEdit, false, {"0", "", "", "", ""}},
+        {"typing 1", sec, "1", true, oneSecond},
+        {"Tab into each written field", min, kNoEdit, false, oneSecond},
+        {"", hour, kNoEdit, false, oneSecond},
+        {"", day, kNoEdit, false, oneSecond},
+        {"", year, kNoEdit, false, oneSecond},
+        {"back into the typed field", sec, kNoEdit, false, oneSecond},
+        {"an edit of a written field", min, "2", true, {"120", "2", "0.033333333", "0.001388889",
+                                                        "0.000003805"}},
+        {"emptied: recomputed, nothing written", min, "", true, {"120", "", "0.033333333",
+                                                                 "0.001388889", "0.000003805"}},
+        {"the first key of -3", min, "-", true, {"120", "-", "0.033333333", "0.001388889",
+                                                 "0.000003805"}},
+        {"-3", min, "-3", true, {"-180", "-3", "-0.05", "-0.002083333", "-0.000005708"}},
+        {"an edit back to a written text", hour, "-0.05", false, {"-180", "-3", "-0.05",
+                                                                  "-0.002083333", "-0.000005708"}},
+    };
+    MemoryTexts memory({"0", "", "", "", ""});
+    SettledTexts settled(memory.texts());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.why) + " in field " + std::to_string(step.field));
+        if (step.edit)
+            memory.setText(step.field, step.edit);
+        EXPECT_EQ(recomputeIfChanged(timePlan(), step.field, memory, settled, "."),
+                  step.recomputes);
+        EXPECT_EQ(memory.texts(), step.expected);
+    }
+}
+
+// A text that does not read is reported on the release that finds it, not on the next ones;
+// every further edit of it is parsed and reported again.
+TEST(KeyRelease, ReportsABadTextOncePerEdit) {
+    MemoryTexts memory({"0", "", "", "", ""});
+    SettledTexts settled(memory.texts());
+    memory.setText(day, "abc"); // pasted
+    EXPECT_THROW(recomputeIfChanged(timePlan(), day, memory, settled, "."), ConversionError);
+    EXPECT_FALSE(recomputeIfChanged(timePlan(), day, memory, settled, "."));
+    memory.setText(day, "abc1");
+    EXPECT_THROW(recomputeIfChanged(timePlan(), day, memory, settled, "."), ConversionError);
+    memory.setText(day, "1");
+    EXPECT_TRUE(recomputeIfChanged(timePlan(), day, memory, settled, "."));
+    EXPECT_EQ(memory.texts()[sec], "86400");
 }
 
 TEST(PageTables, EveryGroupResolvesAndNamesAreUnique) {

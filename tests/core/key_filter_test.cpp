@@ -42,5 +42,15 @@ TEST(KeyFilter, AlsoAdmitsTheLocalesSeparator) {
     EXPECT_FALSE(keyFilterAdmits(U' ', U' ')); // a blank is never a separator we accept
 }
 
+// A minus sign only where it becomes the first character: typed at position 0, or over a
+// selection that starts there. Anywhere else it could never read.
+TEST(KeyFilter, AdmitsAMinusSignOnlyAtTheStart) {
+    EXPECT_TRUE(keyFilterAdmits(U'-', U'.', true));
+    EXPECT_TRUE(keyFilterAdmits(U'-', U',', true));
+    EXPECT_FALSE(keyFilterAdmits(U'-', U'.', false));
+    EXPECT_FALSE(keyFilterAdmits(U'+', U'.', true));
+    EXPECT_FALSE(keyFilterAdmits(U'−', U'.', true)); // U+2212, not ASCII
+}
+
 } // namespace
 } // namespace hdb

@@ -148,10 +148,10 @@ void checkContract(const NamedPlan& group, int sender, const std::vector<std::st
     const std::string where =
         "group " + group.hub + " with sender " + std::to_string(sender) +
         (senderInGroup ? " typed " + quoted(texts[std::size_t(sender)]) : "") + ": ";
-    if (!senderInGroup || texts[std::size_t(sender)].empty()) {
+    if (!senderInGroup || hdb::holdsNoNumberYet(texts[std::size_t(sender)])) {
         if (actual.ending != Ending::done || !actual.writes.empty())
             fail(where +
-                 "a sender outside the group or with an empty text must change nothing, "
+                 "a sender outside the group or with no number yet must change nothing, "
                  "got " +
                  describe(actual));
         return;

@@ -74,10 +74,12 @@ TEST(ErrorBoxKeys, TheKeyThatClosesTheBoxDoesNotOpenItAgain) {
         QTest::qWait(20);
         EXPECT_EQ(watcher.boxesSeen(), 1) << "the dismissing key's release recomputed";
 
-        // Only that one release is swallowed: the next key release recomputes as ever.
+        // A release over the same text stays silent; the next edit is parsed again.
         QTest::keyClick(pascal, Qt::Key_Home);
+        EXPECT_EQ(watcher.boxesSeen(), 1);
+        QTest::keyClick(pascal, Qt::Key_5);
         EXPECT_EQ(watcher.boxesSeen(), 2);
-        EXPECT_EQ(pascal->text(), "abc");
+        EXPECT_EQ(pascal->text(), "5abc");
     }
 }
 

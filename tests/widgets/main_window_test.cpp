@@ -131,9 +131,10 @@ TEST_F(MainWindowTest, ClipboardShortcutsDoNothingButInsertPastes) {
     EXPECT_EQ(field("edSec")->text(), "300");
     QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(minutes->text(), "512a");
-    // Both the Insert and the Shift release recompute and fail; no field changes.
+    // The Insert release finds the pasted text and fails; the Shift release after it finds the
+    // same text and stays silent. No field changes.
     const std::string rejected = "Hengdubao: '512a' is not a valid floating point value.";
-    EXPECT_EQ(reports, (Calls{rejected, rejected}));
+    EXPECT_EQ(reports, (Calls{rejected}));
     EXPECT_EQ(field("edSec")->text(), "300");
 }
 
