@@ -7,8 +7,10 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QTableView>
 #include <QTime>
 #include <QWidget>
 
@@ -24,6 +26,14 @@ QDate dateOf(const pages::DateTimeValue& value) {
 // 22:20:43.05 as a time of the picker: the nearest millisecond of the stored fraction.
 QTime timeOf(const pages::DateTimeValue& value) {
     return QTime::fromMSecsSinceStartOfDay(int(value.timeOfDay * 86400000 + 0.5L));
+}
+
+// The calendar's rows (the day names and six weeks) share its table's height evenly. Their
+// default least height is the text's plus the style's header margins, which with the Windows
+// styles is taller than a seventh of the table and pushes the sixth week out of sight.
+void shareHeightAmongWeeks(QCalendarWidget* calendar) {
+    if (auto* days = calendar->findChild<QTableView*>())
+        days->verticalHeader()->setMinimumSectionSize(0);
 }
 
 } // namespace
@@ -45,6 +55,7 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     const pages::Rect& at = table.monthCalendar;
     monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    shareHeightAmongWeeks(monthCalendar_);
     setLocale(locale);
 
     connect(firstPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);
