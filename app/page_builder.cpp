@@ -1,6 +1,7 @@
 // Page builder. Widgets are created in table order, which is also the focus order.
 #include "app/page_builder.h"
 
+#include "app/number_field.h"
 #include "app/table_widgets.h"
 
 #include <QLineEdit>
@@ -14,7 +15,7 @@ namespace {
 constexpr int kFieldTextMargin = 1;
 
 QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
-    auto* edit = new QLineEdit(sheet);
+    auto* edit = new NumberField(sheet);
     edit->setObjectName(qstring(field.name));
     edit->setGeometry(field.at.left, field.at.top, kFieldWidth, kFieldHeight);
     // A pixel more between the text and the border than the style's own, as native edit boxes

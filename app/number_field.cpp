@@ -1,0 +1,103 @@
+// Number field. Only the drawing is shortened: the text itself, which the recompute reads and
+// Copy copies, stays whole. The shortened text is drawn where QLineEdit draws its own.
+#include "app/number_field.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+namespace hdb {
+namespace {
+
+// QLineEdit keeps this many pixels between its contents rectangle and its text on either side.
+constexpr int kLineEditHorizontalMargin = 2;
+// No field is anywhere near this many characters wide: a longer text is too wide unmeasured,
+// so that a pasted megabyte is not laid out once more just to learn that.
+constexpr qsizetype kLongestMeasuredText = 256;
+const QString kEllipsis = QStringLiteral("…");
+
+bool fits(const QString& text, const QFontMetrics& metrics, int width) {
+    return text.size() <= kLongestMeasuredText && metrics.horizontalAdvance(text) <= width;
+}
+
+// The length of the exponent that ends `text` ("E22", "e-5"), or 0 where there is none.
+qsizetype exponentLength(const QString& text) {
+    static const QRegularExpression exponent(QStringLiteral("[Ee][+-]?[0-9]+$"));
+    const QRegularExpressionMatch match = exponent.match(text);
+    return match.hasMatch() && match.capturedStart() > 0 ? match.capturedLength() : 0;
+}
+
+} // namespace
+
+QString shortenedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    if (fits(text, metrics, width))
+        return text;
+    const QString tail = kEllipsis + text.right(exponentLength(text));
+    const QString head = text.left(text.size() - (tail.size() - 1));
+    // The sign alone says nothing: keep at least one character after it.
+    qsizetype kept = head.startsWith(QLatin1Char('-')) ? 2 : 1;
+    kept = std::min(kept, head.size());
+    while (kept < head.size() && fits(head.left(kept + 1) + tail, metrics, width))
+        ++kept;
+    return head.left(kept) + tail;
+}
+
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
+
+QString NumberField::shownText() const {
+    if (hasFocus())
+        return text();
+    return shortenedToWidth(text(), fontMetrics(), textRect().width());
+}
+
+QRect NumberField::textRect() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.marginsRemoved(textMargins())
+        .adjusted(kLineEditHorizontalMargin, 0, -kLineEditHorizontalMargin, 0);
+}
+
+// A shortened field shows its whole text as its tooltip.
+bool NumberField::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString shown = shownText();
+        if (shown != text()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void NumberField::paintEvent(QPaintEvent* event) {
+    const QString shown = shownText();
+    if (shown == text())
+        return QLineEdit::paintEvent(event);
+
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    // Where QLineEdit puts a text scrolled to its start: centred in height, and moved right by
+    // the font's largest left overhang only where the text leaves room for it.
+    const QRect line = textRect();
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const int top = line.y() + (line.height() - lineHeight + 1) / 2;
+    const int leftOverhang = std::max(0, -metrics.minLeftBearing());
+    const int widthUsed =
+        metrics.horizontalAdvance(shown) + 1 + std::max(0, -metrics.minRightBearing());
+    const int left = line.x() + (leftOverhang + widthUsed <= line.width() ? leftOverhang : 0);
+    painter.setClipRect(line);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPoint(left, top + metrics.ascent()), shown);
+}
+
+} // namespace hdb
