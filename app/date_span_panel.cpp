@@ -3,6 +3,7 @@
 #include "app/date_span_panel.h"
 
 #include "app/date_picker.h"
+#include "app/focus_ring.h"
 #include "app/table_widgets.h"
 
 #include <QCalendarWidget>
@@ -56,6 +57,9 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     shareHeightAmongWeeks(monthCalendar_);
+    // The calendar is a Tab stop, but its table of days shows no focus of its own.
+    if (auto* days = monthCalendar_->findChild<QTableView*>())
+        addFocusRing(days);
     setLocale(locale);
 
     connect(firstPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,38 @@ TEST_F(DatePickerTest, EveryDateFitsInTheLocalesFormat) {
             EXPECT_TRUE(edit->text().contains("1999")) << edit->text().toStdString();
         }
     }
+}
+
+// Pixels that differ between two drawings of the same size, outside `ignored`.
+int pixelsChangedOutside(const QImage& before, const QImage& after, const QRect& ignored) {
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            changed += !ignored.contains(x, y) && before.pixel(x, y) != after.pixel(x, y);
+    return changed;
+}
+
+// The month calendar is a Tab stop, and shows it beyond the selected day (whose highlight
+// looks the same with and without the focus): focus by the keyboard frames the days, and
+// leaving restores the drawing.
+TEST_F(DatePickerTest, TheMonthCalendarShowsItsKeyboardFocus) {
+    open(QLocale(QLocale::Chinese, QLocale::China));
+    auto* calendar = child<QCalendarWidget>(window.get(), "MonthCalendar1");
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_TRUE(days);
+    const QRect selectedDay(days->viewport()->mapTo(calendar, QPoint(0, 0)) +
+                                days->visualRect(days->currentIndex()).topLeft(),
+                            days->visualRect(days->currentIndex()).size());
+    const QImage unfocused = calendar->grab().toImage();
+    second->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(days->hasFocus());
+    EXPECT_GE(pixelsChangedOutside(unfocused, calendar->grab().toImage(), selectedDay),
+              days->width() + days->height())
+        << "at least a frame round the days";
+    QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(calendar->grab().toImage(), unfocused);
 }
 
 // The year line names the second date with its four-digit year, whatever the locale's short date.
