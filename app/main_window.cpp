@@ -44,6 +44,9 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
     setObjectName(QStringLiteral("DWMainForm"));
     setWindowTitle(QStringLiteral("衡度宝"));
     resize(kClientWidth, kClientHeight);
+    // The pages are laid out for this size, and the tool buttons sit near its right edge:
+    // smaller, they would be cut off with no way to reach them.
+    setMinimumSize(kClientWidth, kClientHeight);
 
     fields_ = new ConversionFields(this);
     auto* layout = new QVBoxLayout(this);

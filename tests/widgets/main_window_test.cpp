@@ -71,6 +71,31 @@ TEST_F(MainWindowTest, StartsWithTheTimePageAndOnlyTheSecondsFilled) {
     EXPECT_TRUE(reports.empty());
 }
 
+// However small the window is dragged, both tool buttons and every widget of every page stay
+// inside it.
+TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsContent) {
+    MainWindow& w = open();
+    w.resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), kClientWidth);
+    EXPECT_GE(w.height(), kClientHeight);
+    for (const char* name : {"SpeedButton7", "SpeedButton8"}) {
+        const auto* button = child<QToolButton>(&w, name);
+        EXPECT_TRUE(w.rect().contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())))
+            << name;
+    }
+    PageControl* pages = w.pageControl();
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QWidget* sheet = pages->currentPage();
+        for (const QWidget* widget : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (widget->isVisible())
+                EXPECT_TRUE(sheet->rect().contains(widget->geometry()))
+                    << "tab " << page + 1 << ": " << widget->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, FailingBannerStartIsReportedAndStartUpGoesOn) {
     banner.failStart = true;
     MainWindow& w = open();
