@@ -5,9 +5,9 @@
 # them), then the zip and the NSIS installer. Fails when a DLL that one of the shipped files
 # imports from Qt's or MinGW's folders is missing from the folder.
 # Usage: assemble-release.sh OUT_DIR VERSION EXE QT_PREFIX GCC_RUNTIME_DIR PTHREAD_DIR
-#                            QT_COPYRIGHT INSTALLER_SCRIPT ICON
+#                            QT_COPYRIGHT INSTALLER_SCRIPT ICON PICTURE
 set -eu
-out=$1 version=$2 exe=$3 qt=$4 gccdir=$5 pthreaddir=$6 qtcopyright=$7 nsi=$8 icon=$9
+out=$1 version=$2 exe=$3 qt=$4 gccdir=$5 pthreaddir=$6 qtcopyright=$7 nsi=$8 icon=$9 picture=${10}
 name=hengdubao-$version-win64
 stage=$out/$name
 strip=x86_64-w64-mingw32-strip
@@ -68,7 +68,7 @@ fi
 } > "$out/uninstall-files.nsh"
 size=$(du -sk "$stage" | cut -f1)
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES_DIR="$out" -DICON="$icon" \
-  -DSIZE_KB="$size" -DOUTFILE="$out/hengdubao-$version-setup.exe" "$nsi"
+  -DPICTURE="$picture" -DSIZE_KB="$size" -DOUTFILE="$out/hengdubao-$version-setup.exe" "$nsi"
 rm -f "$out/installer-dirs.txt" "$out/installer-files.txt" "$out/install-files.nsh" \
   "$out/uninstall-files.nsh"
 ls -l "$out/$name.zip" "$out/hengdubao-$version-setup.exe"

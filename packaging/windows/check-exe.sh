@@ -20,9 +20,14 @@ sizes=$(icotool -l "$icon" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' 
 
 utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 | tr -d ' \n'; }
 info=$(wrestool -x --raw -t16 "$exe" | od -An -tx1 | tr -d ' \n')
-for text in ProductName 衡度宝 ProductVersion "$version"; do
-  case $info in *"$(utf16 "$text")"*) ;; *) fail "version information lacks '$text'" ;; esac
-done
+# Each entry is its name, a NUL, at most one more NUL that aligns the value, then the value.
+check_entry() {
+  key=$(utf16 "$1")0000 value=$(utf16 "$2")
+  case $info in *"$key$value"* | *"${key}0000$value"*) ;; *) fail "version information lacks $1 '$2'" ;; esac
+}
+check_entry ProductName 衡度宝
+check_entry ProductVersion "$version"
+check_entry LegalCopyright "The Hengdubao team"
 
 wrestool -x --raw -t24 "$exe" | grep -q '<dpiAwareness[^>]*>PerMonitorV2<' || fail "manifest without PerMonitorV2"
-echo "GUI program; icon sizes $sizes; version $version; per-monitor DPI aware"
+echo "GUI program; icon sizes $sizes; version $version, copyright holder; per-monitor DPI aware"

@@ -1,7 +1,9 @@
 ; The installer of 衡度宝: for every user of the machine under Program Files, with a Start-menu
 ; entry and an uninstaller listed among Windows' installed programs. /S installs silently, and
-; the uninstaller takes /S too. makensis gets VERSION, FILES_DIR (holding the generated
-; install-files.nsh and uninstall-files.nsh), ICON, SIZE_KB and OUTFILE from the command line.
+; the uninstaller takes /S too. It speaks Simplified Chinese where Windows' display language is
+; Chinese and English everywhere else, chosen without asking. makensis gets VERSION, FILES_DIR
+; (holding the generated install-files.nsh and uninstall-files.nsh), ICON, PICTURE (the 164x314
+; BMP beside the finish page), SIZE_KB and OUTFILE from the command line.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -17,31 +19,44 @@ Icon "${ICON}"
 UninstallIcon "${ICON}"
 BrandingText "衡度宝 ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=2052 "ProductName" "衡度宝"
-VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=2052 "FileDescription" "衡度宝 安装程序"
-VIAddVersionKey /LANG=2052 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=2052 "CompanyName" "The Hengdubao team"
-VIAddVersionKey /LANG=2052 "LegalCopyright" "The Hengdubao team"
-
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The program's icon beside the finish page, not Modern UI's stock picture; the uninstaller's
+; pages of that kind would show it too.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\hengdubao.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first language is the one taken when Windows' display language matches none of them.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString ProgramSection ${LANG_ENGLISH} "Program"
+LangString ProgramSection ${LANG_SIMPCHINESE} "程序"
+
+VIProductVersion "${VERSION}.0.0"
+!macro VERSION_KEYS LANG DESCRIPTION
+  VIAddVersionKey /LANG=${LANG} "ProductName" "衡度宝"
+  VIAddVersionKey /LANG=${LANG} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANG} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "CompanyName" "The Hengdubao team"
+  VIAddVersionKey /LANG=${LANG} "LegalCopyright" "The Hengdubao team"
+!macroend
+!insertmacro VERSION_KEYS ${LANG_ENGLISH} "衡度宝 Setup"
+!insertmacro VERSION_KEYS ${LANG_SIMPCHINESE} "衡度宝 安装程序"
 
 Function .onInit
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
 
-Section "衡度宝"
+Section "$(ProgramSection)"
   SetOutPath "$INSTDIR"
   !include "${FILES_DIR}/install-files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
