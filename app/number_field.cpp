@@ -40,11 +40,17 @@ QString shortenedToWidth(const QString& text, const QFontMetrics& metrics, int w
     const QString tail = kEllipsis + text.right(exponentLength(text));
     const QString head = text.left(text.size() - (tail.size() - 1));
     // The sign alone says nothing: keep at least one character after it.
-    qsizetype kept = head.startsWith(QLatin1Char('-')) ? 2 : 1;
-    kept = std::min(kept, head.size());
-    while (kept < head.size() && fits(head.left(kept + 1) + tail, metrics, width))
-        ++kept;
-    return head.left(kept) + tail;
+    const qsizetype least = std::min<qsizetype>(head.startsWith(QLatin1Char('-')) ? 2 : 1,
+                                                head.size());
+    // Characters are added while their advances still fit, then the whole is measured once:
+    // one measuring per character of a field would make every repaint of a page far dearer.
+    int used = metrics.horizontalAdvance(tail);
+    qsizetype kept = 0;
+    while (kept < head.size() && used + metrics.horizontalAdvance(head[kept]) <= width)
+        used += metrics.horizontalAdvance(head[kept++]);
+    while (kept > least && !fits(head.left(kept) + tail, metrics, width))
+        --kept; // kerning made the whole wider than its parts
+    return head.left(std::max(kept, least)) + tail;
 }
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
