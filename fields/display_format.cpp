@@ -5,10 +5,13 @@
 #include "fields/powers_of_ten.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace hdb {
 namespace {
@@ -37,6 +40,23 @@ constexpr std::uint64_t kIntegerPowers[] = {1ULL,
                                             10000000000000000ULL,
                                             100000000000000000ULL,
                                             kEighteenDigits};
+
+// value / 10^M, a division by a constant, which the compiler turns into a multiplication and
+// a shift. Cutting digits must never divide by a variable: a 64-bit division by a variable
+// costs several times more on some processors than on others (AMD EPYC showed the format at
+// 0.26-0.34 of snprintf's time with one, 0.16-0.24 without).
+template <std::size_t M> std::uint64_t divideByPower(std::uint64_t value) {
+    return value / kIntegerPowers[M];
+}
+
+template <std::size_t... M>
+constexpr auto makePowerDividers(std::index_sequence<M...>) {
+    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(M)>{&divideByPower<M>...};
+}
+
+// kDivideByPowerOfTen[m](value) is value / 10^m, for 0 <= m <= 18.
+constexpr auto kDivideByPowerOfTen =
+    makePowerDividers(std::make_index_sequence<std::size(kIntegerPowers)>());
 
 // Kept significant digits: `value` has exactly `count` digits and no trailing zero, and the
 // number they stand for is 0.value * 10^exponent. count == 0 means the value came to zero.
@@ -116,7 +136,7 @@ Digits keepLeadingDigits(Digits digits, int keep) {
     if (keep < kSignificantDigits) {
         // One division gives the kept digits and the next one.
         const std::uint64_t keptAndNext =
-            digits.value / kIntegerPowers[kSignificantDigits - 1 - keep];
+            kDivideByPowerOfTen[kSignificantDigits - 1 - keep](digits.value);
         kept = keptAndNext / 10;
         if (keptAndNext % 10 >= 5 && ++kept == kIntegerPowers[keep]) {
             kept = 1;
