@@ -14,6 +14,7 @@
 #include <map>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 
@@ -35,10 +36,24 @@ class MedianCollector : public benchmark::ConsoleReporter {
     std::map<std::string, double> medians; // CPU nanoseconds: steadier than wall time here
 };
 
-Figure inProcess(const MedianCollector& collected, const std::string& name,
-                 const std::string& ours, const std::string& baseline, double limit) {
-    return {name, baseline, collected.medians.at(ours), collected.medians.at(baseline), "ns",
-            "<= " + std::to_string(limit).substr(0, 4), limit};
+// The figure of `ours` beside `baseline`, added when the run measured both: a run filtered
+// with --benchmark_filter prints the figures it has.
+void addInProcess(std::vector<Figure>& figures, const MedianCollector& collected,
+                  const std::string& name, const std::string& ours, const std::string& baseline,
+                  const std::string& baselineText, double limit) {
+    const auto measured = collected.medians.find(ours);
+    const auto base = collected.medians.find(baseline);
+    if (measured == collected.medians.end() || base == collected.medians.end())
+        return;
+    figures.push_back({name, baselineText, measured->second, base->second, "ns",
+                       "<= " + std::to_string(limit).substr(0, 4), limit});
+}
+
+bool filtered(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--benchmark_filter"))
+            return true;
+    return false;
 }
 
 void addStartup(std::vector<Figure>& figures, const std::string& platform) {
@@ -76,29 +91,30 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     hdb::hideOffscreenChatter();
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));
+    const bool wholeRun = !filtered(argc, argv);
     benchmark::Initialize(&argc, argv);
     MedianCollector collected;
     benchmark::RunSpecifiedBenchmarks(&collected);
 
-    std::vector<Figure> figures{
-        inProcess(collected, "parse of typical field texts", "BM_Parse",
-                  "BM_Parse_strtold", 0.25),
-        inProcess(collected, "display format of their values", "BM_Format",
-                  "BM_Format_snprintf", 0.2),
-        inProcess(collected, "recompute of the area group (16 writes)", "BM_RecomputeArea",
-                  "BM_RecomputeArea_strtold_snprintf", 0.25),
-        inProcess(collected, "recompute of the time group (4 writes)", "BM_RecomputeTime",
-                  "BM_RecomputeTime_strtold_snprintf", 0.25),
-        inProcess(collected, "key release in edKm2, widgets and repaint",
-                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText", 1.1),
-    };
-    figures[0].baseline = "strtold on the same texts";
-    figures[1].baseline = "snprintf(\"%.9Lf\") on the same values";
-    figures[2].baseline = "strtold + snprintf on the same 17 texts";
-    figures[3].baseline = "strtold + snprintf on the same 5 texts";
-    figures[4].baseline = "the same setText calls and repaint";
-    addStartup(figures, "offscreen");
-    addStartupUnderXvfb(figures);
+    std::vector<Figure> figures;
+    addInProcess(figures, collected, "parse of typical field texts", "BM_Parse",
+                 "BM_Parse_strtold", "strtold on the same texts", 0.25);
+    addInProcess(figures, collected, "display format of their values", "BM_Format",
+                 "BM_Format_snprintf", "snprintf(\"%.9Lf\") on the same values", 0.2);
+    addInProcess(figures, collected, "recompute of the area group (16 writes)",
+                 "BM_RecomputeArea", "BM_RecomputeArea_strtold_snprintf",
+                 "strtold + snprintf on the same 17 texts", 0.25);
+    addInProcess(figures, collected, "recompute of the time group (4 writes)",
+                 "BM_RecomputeTime", "BM_RecomputeTime_strtold_snprintf",
+                 "strtold + snprintf on the same 5 texts", 0.25);
+    addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
+                 "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
+                 "the same setText calls and repaint", 1.1);
+    // The whole-process figures take a minute; a filtered run asked for others.
+    if (wholeRun) {
+        addStartup(figures, "offscreen");
+        addStartupUnderXvfb(figures);
+    }
     hdb::bench::printTable(figures);
     return 0;
 }
