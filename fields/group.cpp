@@ -3,6 +3,7 @@
 #include "fields/group.h"
 
 #include "fields/number_parser.h"
+#include "fields/x87_control.h"
 
 #include <optional>
 
@@ -19,6 +20,7 @@ void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
     const std::string senderText = texts.text(sender);
     if (holdsNoNumberYet(senderText))
         return;
+    const X87Control x87; // whatever other code left in the control word
 
     const DisplayFormat format{.separator = separator};
     char hubBuffer[kMaxFormattedLength];

@@ -4,6 +4,7 @@
 
 #include "fields/conversion_error.h"
 #include "fields/number_parser.h"
+#include "fields/x87_control.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -13,6 +14,7 @@ namespace hdb {
 namespace {
 
 Number constantFrom(std::string_view literal) {
+    const X87Control x87; // a constant is read once and used for every conversion after
     const ParseResult parsed = parseNumber(literal, ".");
     if (!parsed)
         throw std::invalid_argument("not a decimal constant: " + std::string(literal));

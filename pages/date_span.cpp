@@ -4,6 +4,7 @@
 
 #include "fields/display_format.h"
 #include "fields/number_parser.h"
+#include "fields/x87_control.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ CivilDate civilFromDaysSince1970(long long days) {
 }
 
 std::string twoDecimals(Number value, std::string_view separator) {
+    const X87Control x87;
     return formatValue(value,
                        DisplayFormat{.decimals = 2, .padDecimals = true, .separator = separator});
 }
@@ -76,10 +78,12 @@ DateTimeValue initialPickerValue() {
 }
 
 Number daysBetween(const DateTimeValue& from, const DateTimeValue& to) {
+    const X87Control x87;
     return Number(to.day - from.day) + (to.timeOfDay - from.timeOfDay);
 }
 
 Number daysIntoYear(const DateTimeValue& value) {
+    const X87Control x87;
     const long long newYear = dayNumber({civilDate(value.day).year, 1, 1});
     return Number(value.day - newYear) + value.timeOfDay;
 }
