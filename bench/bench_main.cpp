@@ -49,10 +49,14 @@ void addInProcess(std::vector<Figure>& figures, const MedianCollector& collected
                        "<= " + std::to_string(limit).substr(0, 4), limit});
 }
 
-bool filtered(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with("--benchmark_filter"))
+// A run that lists the benchmarks, or runs only some, asks for no whole-process figures.
+bool partialRun(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("--benchmark_filter") ||
+            argument.starts_with("--benchmark_list_tests"))
             return true;
+    }
     return false;
 }
 
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     hdb::hideOffscreenChatter();
     hdb::Application app(argc, argv, QStringLiteral("hengdubao"));
-    const bool wholeRun = !filtered(argc, argv);
+    const bool wholeRun = !partialRun(argc, argv);
     benchmark::Initialize(&argc, argv);
     MedianCollector collected;
     benchmark::RunSpecifiedBenchmarks(&collected);
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
     addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
                  "the same setText calls and repaint", 1.1);
-    // The whole-process figures take a minute; a filtered run asked for others.
+    // The whole-process figures take a minute; a partial run asked for others.
     if (wholeRun) {
         addStartup(figures, "offscreen");
         addStartupUnderXvfb(figures);
