@@ -6,6 +6,7 @@
 #include "fields/conversion_error.h"
 #include "fields/display_format.h"
 #include "fields/number_parser.h"
+#include "fields/powers_of_ten.h"
 #include "fields/rule.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,21 @@ TEST(Differential, EveryPowerOfTenMatchesTheReference) {
              {"1e" + exponent, "9999999999999999999e" + std::to_string(n - 19),
               "1.000000000000000000051e" + exponent})
             comparison.text(text, ".", rules[r], kRules[r]);
+    }
+}
+
+// The table itself: each entry is the value nearest to its exact power, bit for bit.
+TEST(Differential, PowersOfTenTableHoldsTheNearestValues) {
+    int wrong = 0;
+    for (int n = kMinPowerOfTen; n <= kMaxPowerOfTen && wrong < 5; ++n) {
+        const reference::Extended nearest =
+            reference::Extended::nearest(false, reference::exactPowerOfTen(n));
+        const reference::Extended entry = reference::Extended::fromLongDouble(powerOfTen(n));
+        if (!(entry == nearest)) {
+            ++wrong;
+            ADD_FAILURE() << "10^" << n << ": the table holds " << entry << ", the nearest is "
+                          << nearest;
+        }
     }
 }
 
