@@ -13,15 +13,25 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parser fuzz_roundtrip fuzz_recompute)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parser fuzz_roundtrip fuzz_recompute fuzz_extended)
 
 # Longest input per target: the parser gets room for a digit string beyond the number
-# type's range (about 4933 digits); a value needs eleven bytes; a typed text a few hundred.
+# type's range (about 4933 digits); a value needs eleven bytes; a typed text a few hundred;
+# two 80-bit operands after a shape byte are 21 bytes.
 max_len_of() {
   case $1 in
     fuzz_parser) echo 6000 ;;
     fuzz_roundtrip) echo 64 ;;
+    fuzz_extended) echo 21 ;;
     *) echo 256 ;;
+  esac
+}
+
+# Texts are cut from pieces of field texts; raw encodings from pieces of 80-bit patterns.
+dict_of() {
+  case $1 in
+    fuzz_extended) echo "$here/extended.dict" ;;
+    *) echo "$here/number.dict" ;;
   esac
 }
 
@@ -43,7 +53,7 @@ for target in "${targets[@]}"; do
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$exe" -max_total_time="$seconds" -max_len="$(max_len_of "$target")" -timeout=10 \
-      -print_final_stats=1 -dict="$here/number.dict" -artifact_prefix="$work/findings/" \
+      -print_final_stats=1 -dict="$(dict_of "$target")" -artifact_prefix="$work/findings/" \
       "$work/corpus" >"$work/log" 2>&1
   rc=$?
 
