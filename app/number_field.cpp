@@ -40,8 +40,8 @@ QString shortenedToWidth(const QString& text, const QFontMetrics& metrics, int w
     const QString tail = kEllipsis + text.right(exponentLength(text));
     const QString head = text.left(text.size() - (tail.size() - 1));
     // The sign alone says nothing: keep at least one character after it.
-    const qsizetype least = std::min<qsizetype>(head.startsWith(QLatin1Char('-')) ? 2 : 1,
-                                                head.size());
+    const qsizetype least =
+        std::min<qsizetype>(head.startsWith(QLatin1Char('-')) ? 2 : 1, head.size());
     // Characters are added while their advances still fit, then the whole is measured once:
     // one measuring per character of a field would make every repaint of a page far dearer.
     int used = metrics.horizontalAdvance(tail);

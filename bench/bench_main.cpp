@@ -63,8 +63,9 @@ bool partialRun(int argc, char** argv) {
 void addStartup(std::vector<Figure>& figures, const std::string& platform) {
     const hdb::bench::ProcessPair pair =
         hdb::bench::measurePair(STARTUP_PROBE, PLAIN_WINDOW, platform, 15);
-    figures.push_back({"start-up to first paint (" + platform + ")", "plain Qt window, same widgets",
-                       pair.ours.medianMs, pair.baseline.medianMs, "ms", "<= 1.2", 1.2});
+    figures.push_back({"start-up to first paint (" + platform + ")",
+                       "plain Qt window, same widgets", pair.ours.medianMs, pair.baseline.medianMs,
+                       "ms", "<= 1.2", 1.2});
     figures.push_back({"peak memory (" + platform + ")", "plain Qt window, same widgets",
                        pair.ours.medianPeakKb / 1024, pair.baseline.medianPeakKb / 1024, "MB",
                        "<= 1.1", 1.1});
@@ -76,8 +77,8 @@ void addStartupUnderXvfb(std::vector<Figure>& figures) {
     if (xvfb.isEmpty())
         return;
     const std::string path = xvfb.toStdString();
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(":87"),
-                    const_cast<char*>("-screen"), const_cast<char*>("0"),
+    char* argv[] = {const_cast<char*>(path.c_str()),   const_cast<char*>(":87"),
+                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
                     const_cast<char*>("1280x1024x24"), nullptr};
     pid_t server = 0;
     if (posix_spawn(&server, path.c_str(), nullptr, nullptr, argv, environ) != 0)
@@ -101,16 +102,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collected);
 
     std::vector<Figure> figures;
-    addInProcess(figures, collected, "parse of typical field texts", "BM_Parse",
-                 "BM_Parse_strtold", "strtold on the same texts", 0.25);
+    addInProcess(figures, collected, "parse of typical field texts", "BM_Parse", "BM_Parse_strtold",
+                 "strtold on the same texts", 0.25);
     addInProcess(figures, collected, "display format of their values", "BM_Format",
                  "BM_Format_snprintf", "snprintf(\"%.9Lf\") on the same values", 0.2);
-    addInProcess(figures, collected, "recompute of the area group (16 writes)",
-                 "BM_RecomputeArea", "BM_RecomputeArea_strtold_snprintf",
-                 "strtold + snprintf on the same 17 texts", 0.25);
-    addInProcess(figures, collected, "recompute of the time group (4 writes)",
-                 "BM_RecomputeTime", "BM_RecomputeTime_strtold_snprintf",
-                 "strtold + snprintf on the same 5 texts", 0.25);
+    addInProcess(figures, collected, "recompute of the area group (16 writes)", "BM_RecomputeArea",
+                 "BM_RecomputeArea_strtold_snprintf", "strtold + snprintf on the same 17 texts",
+                 0.25);
+    addInProcess(figures, collected, "recompute of the time group (4 writes)", "BM_RecomputeTime",
+                 "BM_RecomputeTime_strtold_snprintf", "strtold + snprintf on the same 5 texts",
+                 0.25);
     addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
                  "the same setText calls and repaint", 1.1);

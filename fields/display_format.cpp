@@ -49,8 +49,7 @@ template <std::size_t M> std::uint64_t divideByPower(std::uint64_t value) {
     return value / kIntegerPowers[M];
 }
 
-template <std::size_t... M>
-constexpr auto makePowerDividers(std::index_sequence<M...>) {
+template <std::size_t... M> constexpr auto makePowerDividers(std::index_sequence<M...>) {
     return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(M)>{&divideByPower<M>...};
 }
 

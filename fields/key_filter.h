@@ -10,7 +10,6 @@ inline constexpr char32_t kBackspace = 8;
 // caret, or the selection the character replaces, starts at position 0. False for everything
 // else (letters, blanks, "+", a "-" anywhere else, Enter, Escape, the control characters of
 // Ctrl+C/V/X/Z, full-width digits). Several full stops may be typed: the parser judges them.
-bool keyFilterAdmits(char32_t typed, char32_t decimalSeparator = U'.',
-                     bool insertsAtStart = false);
+bool keyFilterAdmits(char32_t typed, char32_t decimalSeparator = U'.', bool insertsAtStart = false);
 
 } // namespace hdb

@@ -16,8 +16,8 @@ class X87Control {
   public:
     X87Control() {
         __asm__ volatile("fnstcw %0" : "=m"(found_));
-        const std::uint16_t wanted = std::uint16_t((found_ & ~kPrecisionAndRounding) |
-                                                   kExtendedPrecision | kRoundToNearest);
+        const std::uint16_t wanted =
+            std::uint16_t((found_ & ~kPrecisionAndRounding) | kExtendedPrecision | kRoundToNearest);
         if (wanted != found_)
             __asm__ volatile("fldcw %0" : : "m"(wanted));
     }

@@ -161,6 +161,7 @@ TEST(KeyRelease, RecomputesOnlyWhenTheTextChanged) {
     };
     const std::vector<std::string> oneSecond{"1", "0.016666667", "0.000277778", "0.000011574",
                                              "0.000000032"};
+    // clang-format off
     const Step steps[] = {
         {"the starting 0 counts as written", sec, kNoEdit, false, {"0", "", "", "", ""}},
         {"typing 1", sec, "1", true, oneSecond},
@@ -179,6 +180,7 @@ TEST(KeyRelease, RecomputesOnlyWhenTheTextChanged) {
         {"an edit back to a written text", hour, "-0.05", false, {"-180", "-3", "-0.05",
                                                                   "-0.002083333", "-0.000005708"}},
     };
+    // clang-format on
     MemoryTexts memory({"0", "", "", "", ""});
     SettledTexts settled(memory.texts());
     for (const Step& step : steps) {

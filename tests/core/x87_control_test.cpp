@@ -54,8 +54,10 @@ std::vector<std::vector<std::string>> recomputeAll(const std::vector<Typed>& typ
 TEST(X87Control, RecomputesGiveTheUsualDigitsUnderAForeignControlWord) {
     const std::uint16_t usual = controlWord();
     // Minutes, seconds and years on the time page; square miles and acres on the area page.
-    const std::vector<Typed> typed{{0, 1, "1000000000000000000"}, {0, 0, "86400.5"},
-                                   {0, 4, "1"},  {2, 6, "123456789.123456789"},
+    const std::vector<Typed> typed{{0, 1, "1000000000000000000"},
+                                   {0, 0, "86400.5"},
+                                   {0, 4, "1"},
+                                   {2, 6, "123456789.123456789"},
                                    {2, 16, "0.7"}};
     const auto expected = recomputeAll(typed);
     const struct {

@@ -32,18 +32,17 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 
 TEST(ChangedText, KeysThatChangeNoTextLeaveEveryFieldAsItWas) {
     std::vector<std::string> reports;
-    ErrorReporter::setPresenter([&](const QString&, const QString& message) {
-        reports.push_back(message.toStdString());
-    });
+    ErrorReporter::setPresenter(
+        [&](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
     BannerLog banner;
     MainWindow window(std::make_unique<RecordingBanner>(banner));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    const Qt::Key stillKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,
-                                 Qt::Key_Home,  Qt::Key_End,   Qt::Key_Shift,   Qt::Key_Control,
-                                 Qt::Key_Alt,   Qt::Key_F1,    Qt::Key_Escape,  Qt::Key_Return};
+    const Qt::Key stillKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                 Qt::Key_Home, Qt::Key_End,   Qt::Key_Shift,  Qt::Key_Control,
+                                 Qt::Key_Alt,  Qt::Key_F1,    Qt::Key_Escape, Qt::Key_Return};
     for (int page = 0; page < window.pageControl()->count(); ++page) {
         SCOPED_TRACE("tab " + std::to_string(page + 1));
         window.pageControl()->setCurrentIndex(page);

@@ -29,9 +29,9 @@ TEST(NumberField, ShortensToTheLongestHeadThatFits) {
         const char* text;
         const char* exponent;
     } cases[] = {
-        {"1.23456789012346E22", "E22"},  {"-2.66933600296964E-19", "E-19"},
-        {"16666666666666666.7", ""},     {"6E19", "E19"},
-        {"-1902587519025.87519", ""},    {"1e500", "e500"},
+        {"1.23456789012346E22", "E22"}, {"-2.66933600296964E-19", "E-19"},
+        {"16666666666666666.7", ""},    {"6E19", "E19"},
+        {"-1902587519025.87519", ""},   {"1e500", "e500"},
     };
     for (const auto& c : cases) {
         const QString text = c.text;
@@ -48,8 +48,9 @@ TEST(NumberField, ShortensToTheLongestHeadThatFits) {
             EXPECT_EQ(shown.left(kept), text.left(kept));
             EXPECT_GE(kept, text.startsWith('-') ? 2 : 1);
             const bool leastKept = kept == (text.startsWith('-') ? 2 : 1);
-            if (!leastKept)
+            if (!leastKept) {
                 EXPECT_LE(metrics.horizontalAdvance(shown), width);
+            }
             EXPECT_GT(metrics.horizontalAdvance(text.left(kept + 1) + tail), width)
                 << "one more character would have fitted";
         }
