@@ -23,8 +23,8 @@ class EditTexts : public FieldTexts {
   public:
     explicit EditTexts(const std::vector<QLineEdit*>& edits) : edits_(edits) {}
     std::string text(int field) const override { return edits_[field]->text().toStdString(); }
-    // A written field's caret goes to its start, so that focus by the mouse or a paste starts
-    // where the sign and leading digits are; a text wider than the field is drawn shortened.
+    // A written field's caret goes to its start, where a paste into it then lands (a text
+    // wider than the field is drawn shortened by the field itself, wherever the caret is).
     void setText(int field, std::string_view text) override {
         edits_[field]->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
         edits_[field]->setCursorPosition(0);

@@ -29,12 +29,16 @@ QTime timeOf(const pages::DateTimeValue& value) {
     return QTime::fromMSecsSinceStartOfDay(int(value.timeOfDay * 86400000 + 0.5L));
 }
 
-// The calendar's rows (the day names and six weeks) share its table's height evenly. Their
-// default least height is the text's plus the style's header margins, which with the Windows
-// styles is taller than a seventh of the table and pushes the sixth week out of sight.
-void shareHeightAmongWeeks(QCalendarWidget* calendar) {
-    if (auto* days = calendar->findChild<QTableView*>())
+// The calendar's table of days: its rows (the day names and six weeks) share the table's
+// height evenly, and it shows when it has the focus. The rows' default least height is the
+// text's plus the style's header margins, which with the Windows styles is taller than a
+// seventh of the table and pushes the sixth week out of sight; and the table is a Tab stop
+// whose focus no style draws.
+void fitAndFrameDays(QCalendarWidget* calendar) {
+    if (auto* days = calendar->findChild<QTableView*>()) {
         days->verticalHeader()->setMinimumSectionSize(0);
+        addFocusRing(days);
+    }
 }
 
 } // namespace
@@ -56,10 +60,7 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     const pages::Rect& at = table.monthCalendar;
     monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    shareHeightAmongWeeks(monthCalendar_);
-    // The calendar is a Tab stop, but its table of days shows no focus of its own.
-    if (auto* days = monthCalendar_->findChild<QTableView*>())
-        addFocusRing(days);
+    fitAndFrameDays(monthCalendar_);
     setLocale(locale);
 
     connect(firstPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);

@@ -43,8 +43,8 @@ constexpr std::uint64_t kIntegerPowers[] = {1ULL,
 
 // value / 10^M, a division by a constant, which the compiler turns into a multiplication and
 // a shift. Cutting digits must never divide by a variable: a 64-bit division by a variable
-// costs several times more on some processors than on others (AMD EPYC showed the format at
-// 0.26-0.34 of snprintf's time with one, 0.16-0.24 without).
+// costs several times more on some processors than on others, so a machine where it is cheap
+// shows no difference while another loses a good part of the format's speed.
 template <std::size_t M> std::uint64_t divideByPower(std::uint64_t value) {
     return value / kIntegerPowers[M];
 }
