@@ -26,7 +26,8 @@ QDate dateOf(const pages::DateTimeValue& value) {
 
 // 22:20:43.05 as a time of the picker: the nearest millisecond of the stored fraction.
 QTime timeOf(const pages::DateTimeValue& value) {
-    return QTime::fromMSecsSinceStartOfDay(int(value.timeOfDay * 86400000 + 0.5L));
+    const Number half = Number(1) / 2;
+    return QTime::fromMSecsSinceStartOfDay(int(static_cast<long long>(value.timeOfDay * 86400000 + half)));
 }
 
 // The calendar's table of days: its rows (the day names and six weeks) share the table's

@@ -4,6 +4,7 @@
 #include "bench/process_bench.h"
 
 #include "app/application.h"
+#include "fields/number.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,17 +102,22 @@ int main(int argc, char** argv) {
     MedianCollector collected;
     benchmark::RunSpecifiedBenchmarks(&collected);
 
+    // The software number must keep the converter at least twice as fast as the C library is
+    // on the hardware; the hardware number, four to five times.
+    const bool software = hdb::kNumberIsSoftware;
+    const std::string type = software ? " [software number]" : "";
     std::vector<Figure> figures;
-    addInProcess(figures, collected, "parse of typical field texts", "BM_Parse", "BM_Parse_strtold",
-                 "strtold on the same texts", 0.25);
-    addInProcess(figures, collected, "display format of their values", "BM_Format",
-                 "BM_Format_snprintf", "snprintf(\"%.9Lf\") on the same values", 0.2);
-    addInProcess(figures, collected, "recompute of the area group (16 writes)", "BM_RecomputeArea",
-                 "BM_RecomputeArea_strtold_snprintf", "strtold + snprintf on the same 17 texts",
-                 0.25);
-    addInProcess(figures, collected, "recompute of the time group (4 writes)", "BM_RecomputeTime",
-                 "BM_RecomputeTime_strtold_snprintf", "strtold + snprintf on the same 5 texts",
-                 0.25);
+    addInProcess(figures, collected, "parse of typical field texts" + type, "BM_Parse",
+                 "BM_Parse_strtold", "strtold on the same texts", software ? 0.5 : 0.25);
+    addInProcess(figures, collected, "display format of their values" + type, "BM_Format",
+                 "BM_Format_snprintf", "snprintf(\"%.9Lf\") on the same values",
+                 software ? 0.5 : 0.2);
+    addInProcess(figures, collected, "recompute of the area group (16 writes)" + type,
+                 "BM_RecomputeArea", "BM_RecomputeArea_strtold_snprintf",
+                 "strtold + snprintf on the same 17 texts", software ? 0.5 : 0.25);
+    addInProcess(figures, collected, "recompute of the time group (4 writes)" + type,
+                 "BM_RecomputeTime", "BM_RecomputeTime_strtold_snprintf",
+                 "strtold + snprintf on the same 5 texts", software ? 0.5 : 0.25);
     addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
                  "the same setText calls and repaint", 1.1);

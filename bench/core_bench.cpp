@@ -52,11 +52,15 @@ void BM_Format(benchmark::State& state) {
 }
 BENCHMARK(BM_Format)->Repetitions(7)->ReportAggregatesOnly(true);
 
+// The C library on the hardware's long double, in every build: the baseline stays the same
+// when the core computes in software.
 void BM_Format_snprintf(benchmark::State& state) {
-    const std::vector<Number> values = typicalValues();
+    std::vector<long double> values;
+    for (const std::string& text : kTypicalTexts)
+        values.push_back(std::strtold(text.c_str(), nullptr));
     char buffer[64];
     for (auto _ : state)
-        for (Number value : values) {
+        for (long double value : values) {
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.9Lf", value));
             benchmark::ClobberMemory();
         }
@@ -102,7 +106,7 @@ void parseAndFormatEach(benchmark::State& state, GroupCase c) {
     char buffer[64];
     for (auto _ : state)
         for (std::string& text : texts) {
-            const Number value = std::strtold(text.c_str(), nullptr);
+            const long double value = std::strtold(text.c_str(), nullptr);
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.9Lf", value));
             benchmark::ClobberMemory();
         }

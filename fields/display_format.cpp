@@ -65,15 +65,20 @@ struct Digits {
     int exponent = 0;
 };
 
-// The binary exponent e of ax > 0 with ax = f * 2^e, 0.5 <= f < 1, estimated through the
-// double nearest ax, whose exponent bits are cheap to read; rounding may make it one too high,
-// which the caller's checks against the powers of ten correct. Outside the double's range the
-// library function answers.
+// The binary exponent e of ax > 0 with ax = f * 2^e, 0.5 <= f < 1. On the hardware it is
+// estimated through the double nearest ax, whose exponent bits are cheap to read; rounding may
+// make it one too high, which the caller's checks against the powers of ten correct. Outside
+// the double's range, and for the software type, which keeps its exponent apart, frexp answers.
 int binaryExponent(Number ax) {
+    using std::frexp;
+    int exponent = 0;
+    if constexpr (kNumberIsSoftware) {
+        frexp(ax, &exponent);
+        return exponent;
+    }
     const double nearest = double(ax);
     if (nearest < 1e-300 || nearest > 1e300) {
-        int exponent = 0;
-        std::frexp(ax, &exponent);
+        frexp(ax, &exponent);
         return exponent;
     }
     std::uint64_t bits = 0;
@@ -100,7 +105,7 @@ int decimalExponent(Number ax) {
 // Rounds 0 <= n < 2^63 to an integer, ties to even: adding 2^63 leaves no fraction bits in the
 // 64-bit significand, so the addition itself rounds. Cheaper than nearbyint's library call.
 std::uint64_t roundToInteger(Number n) {
-    constexpr Number kTwoTo63 = 9223372036854775808.0L;
+    const Number kTwoTo63 = Number(std::uint64_t{1} << 63);
     assert(n >= 0 && n < kTwoTo63 && "only eighteen-digit values are rounded here");
     const Number rounded = (n + kTwoTo63) - kTwoTo63;
     return std::uint64_t(std::int64_t(rounded));
@@ -248,9 +253,10 @@ char* writeFixedForm(const Digits& digits, const DisplayFormat& format, char* ou
 } // namespace
 
 std::size_t formatValue(Number x, const DisplayFormat& format, char* out) {
-    assert(std::isfinite(x) && "only finite values reach a field");
+    using std::fabs, std::isfinite;
+    assert(isfinite(x) && "only finite values reach a field");
     assert(format.decimals >= 0 && format.decimals <= 9 && format.separator.size() <= 4);
-    const Number ax = std::fabs(x);
+    const Number ax = fabs(x);
     Digits kept;
     bool general = false;
     if (ax >= powerOfTen(-format.decimals - 1)) {

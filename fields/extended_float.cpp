@@ -42,7 +42,7 @@ namespace {
 
 using detail::Wide;
 
-constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
+constexpr std::uint64_t kTopBit = ExtendedFloat::kTopBit;
 constexpr int kBias = ExtendedFloat::kBias;
 constexpr std::uint16_t kSpecial = ExtendedFloat::kSpecialExponent;
 
@@ -210,26 +210,6 @@ Wide divideSignificands(std::uint64_t a, std::uint64_t b, bool doubled) {
 }
 
 } // namespace
-
-ExtendedFloat ExtendedFloat::fromBits(bool negative, std::uint16_t biasedExponent,
-                                      std::uint64_t significand) {
-    assert(biasedExponent <= kSpecialExponent);
-    assert(((significand & kTopBit) != 0) == (biasedExponent != 0) &&
-           "unnormals and pseudo-denormals are not values of the type");
-    ExtendedFloat x;
-    x.negative_ = negative;
-    x.exponent_ = biasedExponent;
-    x.significand_ = significand;
-    return x;
-}
-
-ExtendedFloat ExtendedFloat::infinity(bool negative) {
-    return fromBits(negative, kSpecialExponent, kTopBit);
-}
-
-ExtendedFloat ExtendedFloat::quietNaN() {
-    return fromBits(true, kSpecialExponent, kTopBit | kTopBit >> 1);
-}
 
 ExtendedFloat ExtendedFloat::fromInteger(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0)

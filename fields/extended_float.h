@@ -2,6 +2,7 @@
 // core can compute the same digits with compilers whose long double is another format.
 #pragma once
 
+#include <cassert>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -21,6 +22,8 @@ class ExtendedFloat {
     static constexpr std::uint16_t kSpecialExponent = 0x7FFF;
     // The exponent bias: 1.0 has the biased exponent 16383.
     static constexpr int kBias = 16383;
+    // The significand's leading bit, which the format stores.
+    static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
     // Positive zero.
     constexpr ExtendedFloat() = default;
@@ -31,15 +34,29 @@ class ExtendedFloat {
     // The value whose encoding has these fields. The encoding must be one the hardware
     // produces: a biased exponent of 1..0x7FFE with the significand's top bit set (normal),
     // 0 with it clear (zero, subnormal), or 0x7FFF with it set (infinity, NaN).
-    static ExtendedFloat fromBits(bool negative, std::uint16_t biasedExponent,
-                                  std::uint64_t significand);
-    static ExtendedFloat infinity(bool negative = false);
+    // Constant-evaluated, so tables of values are ready before any dynamic initialiser runs.
+    static constexpr ExtendedFloat fromBits(bool negative, std::uint16_t biasedExponent,
+                                            std::uint64_t significand) {
+        assert(biasedExponent <= kSpecialExponent);
+        assert(((significand & kTopBit) != 0) == (biasedExponent != 0) &&
+               "unnormals and pseudo-denormals are not values of the type");
+        ExtendedFloat x;
+        x.negative_ = negative;
+        x.exponent_ = biasedExponent;
+        x.significand_ = significand;
+        return x;
+    }
+    static constexpr ExtendedFloat infinity(bool negative = false) {
+        return fromBits(negative, kSpecialExponent, kTopBit);
+    }
     // The x87 "indefinite": negative, significand 0xC000000000000000.
-    static ExtendedFloat quietNaN();
+    static constexpr ExtendedFloat quietNaN() {
+        return fromBits(true, kSpecialExponent, kTopBit | kTopBit >> 1);
+    }
 
-    bool signBit() const { return negative_; }
-    std::uint16_t biasedExponent() const { return exponent_; }
-    std::uint64_t significand() const { return significand_; }
+    constexpr bool signBit() const { return negative_; }
+    constexpr std::uint16_t biasedExponent() const { return exponent_; }
+    constexpr std::uint64_t significand() const { return significand_; }
 
     ExtendedFloat operator-() const;
     friend ExtendedFloat operator+(const ExtendedFloat& a, const ExtendedFloat& b);

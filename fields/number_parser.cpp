@@ -196,15 +196,16 @@ ParseResult parseNumber(std::string_view text, std::string_view separator) {
     if (i != end)
         return fail(ParseError::trailingCharacters);
 
+    using std::isfinite;
     const Number digits = accumulator.value();
     const long long power = exponent - fractionDigits;
     // Fewer than twenty digits scaled by an exact power cannot leave the range: no checks.
     const bool inRange =
         accumulator.isExact() && power >= -kMaxExactPowerOfTen && power <= kMaxExactPowerOfTen;
-    if (!inRange && !std::isfinite(digits))
+    if (!inRange && !isfinite(digits))
         return fail(ParseError::outOfRange);
     const Number value = power == 0 ? digits : scaleByPowerOfTen(digits, power);
-    if (!inRange && !std::isfinite(value))
+    if (!inRange && !isfinite(value))
         return fail(ParseError::outOfRange);
     return {negative ? -value : value, ParseError::none};
 }

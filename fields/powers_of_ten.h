@@ -17,6 +17,11 @@ inline constexpr int kMaxPowerOfTen = 4932;
 inline constexpr int kMinPowerOfTen = -10;
 
 namespace detail {
+#if HENGDUBAO_HARDWARE_NUMBER
+inline constexpr Number kInfinity = std::numeric_limits<Number>::infinity();
+#else
+inline const Number kInfinity = Number::infinity();
+#endif
 // 10^kMinPowerOfTen .. 10^kMaxPowerOfTen; kPowersOfTen[n - kMinPowerOfTen] is 10^n.
 extern const Number kPowersOfTen[kMaxPowerOfTen - kMinPowerOfTen + 1];
 } // namespace detail
@@ -26,7 +31,7 @@ extern const Number kPowersOfTen[kMaxPowerOfTen - kMinPowerOfTen + 1];
 inline Number powerOfTen(int n) {
     assert(n >= kMinPowerOfTen && "powers below 10^-10 are never needed");
     if (n > kMaxPowerOfTen)
-        return std::numeric_limits<Number>::infinity();
+        return detail::kInfinity;
     return detail::kPowersOfTen[n - kMinPowerOfTen];
 }
 

@@ -44,6 +44,7 @@ Rule::Rule(std::initializer_list<Step> steps) {
 }
 
 Number Rule::apply(Number value) const {
+    using std::isfinite;
     for (std::size_t i = 0; i < count_; ++i) {
         const Step& step = steps_[i];
         switch (step.kind) {
@@ -60,7 +61,7 @@ Number Rule::apply(Number value) const {
             value = value - step.constant;
             break;
         }
-        if (!std::isfinite(value))
+        if (!isfinite(value))
             throw OverflowError();
     }
     return value;

@@ -73,7 +73,8 @@ CivilDate civilDate(long long day) {
 
 DateTimeValue initialPickerValue() {
     const Number stored = parseNumber("36984.9310538194", ".").value;
-    const Number day = std::floor(stored);
+    using std::floor;
+    const Number day = floor(stored);
     return {static_cast<long long>(day), stored - day};
 }
 

@@ -1,5 +1,6 @@
 // The number parser against its table of accepted and rejected texts.
 #include "fields/conversion_error.h"
+#include "tests/support/test_number.h"
 #include "fields/number_parser.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 namespace hdb {
 namespace {
 
+using namespace hdb::testing;
+
 struct Accepted {
     const char* text;
     Number value;
@@ -19,7 +22,7 @@ TEST(NumberParser, AcceptsTheDocumentedForms) {
     const Accepted cases[] = {
         {"5", 5},
         {"5.", 5},
-        {".5", 0.5L},
+        {".5", 0.5_n},
         {".", 0},
         {"007", 7},
         {" 12 ", 12},
@@ -28,18 +31,18 @@ TEST(NumberParser, AcceptsTheDocumentedForms) {
         {"1e3", 1000},
         {"1E", 1},
         {"1e+", 1},
-        {"1e-3", 0.001L},
-        {"2.5E-1", 0.25L},
-        {"6E19", 6e19L},
+        {"1e-3", 0.001_n},
+        {"2.5E-1", 0.25_n},
+        {"6E19", 6e19_n},
         {"-.", 0},
-        {"0.016666667", 0.016666667L},
-        {"86400.5", 86400.5L},
-        {"1000000000000000000", 1e18L},
-        {"3.1536E25", 3.1536e25L},
-        {"1e499", 1e499L},
-        {"1E4931", 1e4931L},
+        {"0.016666667", 0.016666667_n},
+        {"86400.5", 86400.5_n},
+        {"1000000000000000000", 1e18_n},
+        {"3.1536E25", 3.1536e25_n},
+        {"1e499", 1e499_n},
+        {"1E4931", 1e4931_n},
         {"0e4999", 0},
-        {"0.000000001", 1e-9L},
+        {"0.000000001", 1e-9_n},
     };
     for (const Accepted& c : cases) {
         const ParseResult result = parseNumber(c.text, ".");
@@ -82,9 +85,8 @@ TEST(NumberParser, RejectsEverythingElse) {
 // Digits accumulate as value * 10 + digit with every step rounded, then one scaling: the
 // value is the nearest to the decimal only while the digits fit 64 bits.
 TEST(NumberParser, RoundsLikeTheAlgorithmSays) {
-    static_assert(std::numeric_limits<Number>::digits == 64);
-    EXPECT_EQ(parseNumber("0.1", ".").value, 1.0L / 10);
-    EXPECT_EQ(parseNumber("12345678901234567890", ".").value, 12345678901234567890.0L);
+    EXPECT_EQ(parseNumber("0.1", ".").value, 1.0_n / 10);
+    EXPECT_EQ(parseNumber("12345678901234567890", ".").value, 12345678901234567890.0_n);
     // A long run of digits that overflows the type is out of range, not infinity.
     EXPECT_EQ(parseNumber(std::string(5000, '9'), ".").error, ParseError::outOfRange);
     // A long fraction divides by a power beyond the type and comes to zero.
@@ -92,9 +94,9 @@ TEST(NumberParser, RoundsLikeTheAlgorithmSays) {
 }
 
 TEST(NumberParser, UsesTheGivenSeparator) {
-    EXPECT_EQ(parseNumber("1,5", ",").value, 1.5L);
+    EXPECT_EQ(parseNumber("1,5", ",").value, 1.5_n);
     EXPECT_FALSE(parseNumber("1.5", ","));
-    EXPECT_EQ(parseNumber("2٫5", "٫").value, 2.5L); // Arabic decimal separator, two bytes
+    EXPECT_EQ(parseNumber("2٫5", "٫").value, 2.5_n); // Arabic decimal separator, two bytes
 }
 
 TEST(NumberParser, ThrowingFormQuotesTheTextExactly) {
@@ -104,7 +106,7 @@ TEST(NumberParser, ThrowingFormQuotesTheTextExactly) {
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "' 5.. ' is not a valid floating point value");
     }
-    EXPECT_EQ(parseNumberOrThrow("86400.5", "."), 86400.5L);
+    EXPECT_EQ(parseNumberOrThrow("86400.5", "."), 86400.5_n);
 }
 
 } // namespace

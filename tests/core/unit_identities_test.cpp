@@ -4,6 +4,7 @@
 #include "fields/group.h"
 #include "fields/number_parser.h"
 #include "pages/pages.h"
+#include "tests/support/test_number.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +154,10 @@ TEST(UnitIdentities, HoldThroughThePagePlans) {
                 const Place place = placeOf(read.field);
                 ASSERT_EQ(place.group, sender.group) << read.field << " is in another group";
                 const std::string& shown = texts.texts[std::size_t(place.field)];
-                const Number expected = valueOf(read.text);
-                const Number got = valueOf(shown);
-                const Number allowed =
+                // Tolerances are coarse: long double compares them on every platform.
+                const long double expected = testing::toLongDouble(valueOf(read.text));
+                const long double got = testing::toLongDouble(valueOf(shown));
+                const long double allowed =
                     identity.tolerance * (expected == 0 ? 1 : std::fabs(expected));
                 EXPECT_LE(std::fabs(got - expected), allowed)
                     << read.field << " shows " << shown << " where the identity gives " << read.text

@@ -138,7 +138,7 @@ std::string describe(const std::optional<Extended>& value) {
 }
 
 std::optional<Extended> exact(const std::optional<Number>& value) {
-    return value ? std::optional(Extended::fromLongDouble(*value)) : std::nullopt;
+    return value ? std::optional(Extended::fromNumber(*value)) : std::nullopt;
 }
 
 // Compares the two implementations on each input and reports the first differences, each
@@ -251,7 +251,7 @@ TEST(Differential, PowersOfTenTableHoldsTheNearestValues) {
     for (int n = kMinPowerOfTen; n <= kMaxPowerOfTen && wrong < 5; ++n) {
         const reference::Extended nearest =
             reference::Extended::nearest(false, reference::exactPowerOfTen(n));
-        const reference::Extended entry = reference::Extended::fromLongDouble(powerOfTen(n));
+        const reference::Extended entry = reference::Extended::fromNumber(powerOfTen(n));
         if (!(entry == nearest)) {
             ++wrong;
             ADD_FAILURE() << "10^" << n << ": the table holds " << entry << ", the nearest is "
@@ -262,10 +262,10 @@ TEST(Differential, PowersOfTenTableHoldsTheNearestValues) {
 
 TEST(Differential, DisplayFormatMatchesTheReferenceAtItsEdges) {
     Comparison comparison;
-    for (const long double value : reference::formatEdgeValues(seed())) {
+    for (const Number value : reference::formatEdgeValues(seed())) {
         if (comparison.stopped())
             break;
-        comparison.formats(value, Extended::fromLongDouble(value), ".", "");
+        comparison.formats(value, Extended::fromNumber(value), ".", "");
     }
 }
 

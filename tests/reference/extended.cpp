@@ -2,6 +2,9 @@
 // kept one, and whether anything non-zero lies beyond them, decide the direction.
 #include "tests/reference/extended.h"
 
+#include "fields/number_bits.h"
+#include "tests/support/test_number.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -16,6 +19,9 @@ namespace {
 // Quotients are taken to this many bits: the 64 kept ones, the rounding bit, and one more so
 // that a non-zero remainder can only stand below the rounding bit.
 constexpr long kQuotientBits = kSignificandBits + 2;
+constexpr long kBias = 16383;
+constexpr std::uint16_t kSpecialExponent = 0x7FFF;
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 long bitLength(const mpz_class& n) {
     return n == 0 ? 0 : long(mpz_sizeinbase(n.get_mpz_t(), 2));
@@ -124,32 +130,31 @@ Extended Extended::nearest(bool negative, const mpq_class& magnitude) {
     return roundQuotient(negative, magnitude.get_num(), magnitude.get_den(), 0);
 }
 
-Extended Extended::fromLongDouble(long double value) {
-    if (std::isnan(value))
-        return notANumber();
-    if (std::isinf(value))
-        return infinity(std::signbit(value));
-    if (value == 0)
-        return round(std::signbit(value), 0, 0, false);
-    int exponent = 0;
-    // |value| = fraction * 2^exponent with 0.5 <= fraction < 1 (subnormals included), and
-    // fraction * 2^64 is the integer significand.
-    const long double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const Extended x =
-        round(std::signbit(value), integerFrom(significand), long(exponent) - 64, false);
-    assert(x.toLongDouble() == value && "every value of the type is exact in the model");
-    return x;
+Extended Extended::fromNumber(Number value) {
+    const NumberBits bits = bitsOf(value);
+    if (bits.biasedExponent == kSpecialExponent)
+        return bits.significand == kTopBit ? infinity(bits.negative) : notANumber();
+    // Subnormals share the smallest normal exponent; their significand lacks the leading bit.
+    const long exponent = long(bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - kBias -
+                          (kSignificandBits - 1);
+    return round(bits.negative, integerFrom(bits.significand), exponent, false);
 }
 
-long double Extended::toLongDouble() const {
+Number Extended::toNumber() const {
     if (kind_ == Kind::notANumber)
-        return std::numeric_limits<long double>::quiet_NaN();
-    const long double sign = negative_ ? -1.0L : 1.0L;
+        return numberFromBits({true, kSpecialExponent, kTopBit | kTopBit >> 1});
     if (kind_ == Kind::infinite)
-        return sign * std::numeric_limits<long double>::infinity();
-    assert(bitLength(significand_) <= kSignificandBits);
-    return sign * std::ldexp(static_cast<long double>(toUint64(significand_)), int(exponent_));
+        return numberFromBits({negative_, kSpecialExponent, kTopBit});
+    if (significand_ == 0)
+        return numberFromBits({negative_, 0, 0});
+    // Shift the significand up to 64 bits, unless that would take the exponent below the
+    // subnormals' fixed one.
+    const long shift = std::min(kSignificandBits - bitLength(significand_),
+                                exponent_ - kQuantumExponent);
+    const long biased = exponent_ - shift + kBias + (kSignificandBits - 1);
+    const std::uint64_t significand = toUint64(significand_) << shift;
+    return numberFromBits(
+        {negative_, std::uint16_t((significand & kTopBit) != 0 ? biased : 0), significand});
 }
 
 mpq_class Extended::magnitude() const {
@@ -232,9 +237,12 @@ Extended operator-(const Extended& a, const Extended& b) {
 }
 
 std::string Extended::describe() const {
-    const long double x = toLongDouble();
-    char text[96];
-    std::snprintf(text, sizeof text, "%La (%.21Lg)", x, x);
+    const NumberBits bits = bitsOf(toNumber());
+    const long double x = testing::toLongDouble(toNumber());
+    char text[128];
+    std::snprintf(text, sizeof text, "%c%04X:%016llX (%.21Lg)", bits.negative ? '-' : '+',
+                  unsigned(bits.biasedExponent), static_cast<unsigned long long>(bits.significand),
+                  x);
     return text;
 }
 

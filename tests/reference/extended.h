@@ -2,6 +2,8 @@
 // GMP integers times powers of two, and every operation rounds its exact result itself.
 #pragma once
 
+#include "fields/number.h"
+
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -35,8 +37,8 @@ class Extended {
     // finite value it is infinity, below half the smallest subnormal a signed zero.
     static Extended nearest(bool negative, const mpq_class& magnitude);
     // Exact in both directions.
-    static Extended fromLongDouble(long double x);
-    long double toLongDouble() const;
+    static Extended fromNumber(Number x);
+    Number toNumber() const;
 
     Kind kind() const { return kind_; }
     bool isFinite() const { return kind_ == Kind::finite; }

@@ -2,6 +2,9 @@
 // "one ulp above 10^-7" is written with as many digits as the case needs.
 #include "tests/reference/hard_texts.h"
 
+#include "fields/number_bits.h"
+#include "tests/support/test_number.h"
+
 #include "tests/reference/extended.h"
 #include "tests/reference/reference_core.h"
 
@@ -151,14 +154,14 @@ std::string HardTexts::nextToPowerOfTen() {
         n = uniform(20, 45);
     else if (chance(0.1))
         n = chance(0.5) ? uniform(4900, 4932) : uniform(-4950, -4900);
-    long double x = Extended::nearest(false, exactPowerOfTen(n)).toLongDouble();
+    Number x = Extended::nearest(false, exactPowerOfTen(n)).toNumber();
     for (long step = uniform(-2, 2); step != 0; step += step < 0 ? 1 : -1)
-        x = std::nextafter(x, step < 0 ? 0.0L : std::numeric_limits<long double>::infinity());
+        x = step < 0 ? testing::nextBelow(x) : testing::nextAbove(x);
     if (x == 0)
         return "0";
     // The exact decimal of x, cut to 18 to 40 digits, rounded down, to nearest or up.
-    const mpq_class exact = Extended::fromLongDouble(x).magnitude();
-    const long d = decimalExponent(Extended::fromLongDouble(x));
+    const mpq_class exact = Extended::fromNumber(x).magnitude();
+    const long d = decimalExponent(Extended::fromNumber(x));
     const long count = uniform(18, 40);
     const mpq_class scaled = exact * exactPowerOfTen(count - d);
     mpz_class digits = scaled.get_num() / scaled.get_den();
@@ -297,16 +300,16 @@ std::string HardTexts::exponentText(long exponent) {
 namespace {
 
 // The value of the type nearest to q, moved by `ulps` steps.
-long double near(const mpq_class& q, int ulps) {
-    long double x = Extended::nearest(false, q).toLongDouble();
+Number near(const mpq_class& q, int ulps) {
+    Number x = Extended::nearest(false, q).toNumber();
     for (; ulps < 0; ++ulps)
-        x = std::nextafter(x, 0.0L);
+        x = testing::nextBelow(x);
     for (; ulps > 0; --ulps)
-        x = std::nextafter(x, std::numeric_limits<long double>::infinity());
+        x = testing::nextAbove(x);
     return x;
 }
 
-void addNeighbours(std::vector<long double>& values, const mpq_class& q) {
+void addNeighbours(std::vector<Number>& values, const mpq_class& q) {
     for (int ulps = -2; ulps <= 2; ++ulps) {
         values.push_back(near(q, ulps));
         values.push_back(-near(q, ulps));
@@ -322,9 +325,9 @@ mpz_class randomInteger(std::mt19937_64& random, int digits) {
 
 } // namespace
 
-std::vector<long double> formatEdgeValues(std::uint64_t seed) {
+std::vector<Number> formatEdgeValues(std::uint64_t seed) {
     std::mt19937_64 random(seed);
-    std::vector<long double> values;
+    std::vector<Number> values;
     for (long n = -12; n <= 45; ++n) {
         addNeighbours(values, exactPowerOfTen(n));
         // Just under 10^n by half a unit of the 18th and of the 19th digit: N reaches 10^18.
@@ -357,14 +360,14 @@ std::vector<long double> formatEdgeValues(std::uint64_t seed) {
     }
     for (int i = 0; i < 20000; ++i) {
         // Any bit pattern of a finite value, subnormals included.
-        const long double significand =
-            std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);
-        const int exponent = int(random() % 32829) - 16445; // 2^-16446 to 2^16383
-        values.push_back((random() & 1 ? -1 : 1) * std::ldexp(significand, exponent));
+        const auto exponent = std::uint16_t(random() % 0x7FFF);
+        const std::uint64_t topBit = exponent > 0 ? std::uint64_t{1} << 63 : 0;
+        const std::uint64_t significand = (random() & ~(std::uint64_t{1} << 63)) | topBit;
+        values.push_back(numberFromBits({(random() & 1) != 0, exponent, significand}));
     }
-    const long double extremes[] = {std::numeric_limits<long double>::max(),
-                                    std::numeric_limits<long double>::min(),
-                                    std::numeric_limits<long double>::denorm_min(), 0.0L, -0.0L};
+    const Number extremes[] = {testing::kLargestNumber,
+                               numberFromBits({false, 1, std::uint64_t{1} << 63}),
+                               testing::kSmallestSubnormal, Number(0), -Number(0)};
     values.insert(values.end(), std::begin(extremes), std::end(extremes));
     return values;
 }

@@ -2,6 +2,8 @@
 // where a parser or a display format goes wrong: long digit runs, powers of ten, halfway digits.
 #pragma once
 
+#include "fields/number.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -50,6 +52,6 @@ class HardTexts {
 // the range, halfway points at the ninth and the second decimal and at the fifteenth digit of
 // the general form, values just under 10^n whose eighteen digits round up to 10^18, the
 // extremes of the type, and random bit patterns.
-std::vector<long double> formatEdgeValues(std::uint64_t seed);
+std::vector<Number> formatEdgeValues(std::uint64_t seed);
 
 } // namespace hdb::reference

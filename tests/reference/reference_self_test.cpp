@@ -1,7 +1,11 @@
-// Checks of the reference itself, before it judges the core: its rounding against the FPU's
-// correctly rounded arithmetic, and its parser and display format against the worked examples.
+// Checks of the reference itself, before it judges the core: its rounding against the number
+// type's correctly rounded arithmetic (the FPU's, or the software type's, which is held against
+// the FPU in its own test), and its parser and display format against the worked examples.
 #include "tests/reference/extended.h"
 #include "tests/reference/reference_core.h"
+
+#include "fields/number_bits.h"
+#include "tests/support/test_number.h"
 
 #include <gtest/gtest.h>
 
@@ -13,67 +17,83 @@
 namespace hdb::reference {
 namespace {
 
-using Limits = std::numeric_limits<long double>;
+using namespace hdb::testing;
 
-std::vector<long double> awkwardOperands() {
-    static_assert(Limits::digits == 64, "the model is of the 80-bit extended type");
-    const long double max = Limits::max();
-    const long double tiny = Limits::denorm_min();
-    return {0.0L,
-            -0.0L,
-            1.0L,
-            -1.0L,
-            3.0L,
-            10.0L,
-            0.1L,
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+// 2^exponent, normal or subnormal.
+Number powerOfTwo(int exponent) {
+    if (exponent >= -16382)
+        return numberFromBits({false, std::uint16_t(exponent + 16383), kTopBit});
+    return numberFromBits({false, 0, std::uint64_t{1} << (exponent + 16445)});
+}
+
+std::vector<Number> awkwardOperands() {
+    const Number max = kLargestNumber;
+    const Number tiny = kSmallestSubnormal;
+    const Number smallestNormal = powerOfTwo(-16382);
+    const Number infinity = numberFromBits({false, 0x7FFF, kTopBit});
+    return {0.0_n,
+            -0.0_n,
+            1.0_n,
+            -1.0_n,
+            3.0_n,
+            10.0_n,
+            0.1_n,
             max,
             -max,
             max / 2,
             tiny,
             -tiny,
             3 * tiny,
-            Limits::min(),
-            Limits::min() - tiny,
-            std::ldexp(1.0L, -16383),
-            std::ldexp(1.0L, 16383),
-            1 + Limits::epsilon(),
-            std::ldexp(1.0L, -65),
-            std::ldexp(3.0L, -66),
-            Limits::infinity(),
-            -Limits::infinity()};
+            smallestNormal,
+            smallestNormal - tiny,
+            powerOfTwo(-16383),
+            powerOfTwo(16383),
+            nextAbove(1),
+            powerOfTwo(-65),
+            3 * powerOfTwo(-66),
+            infinity,
+            -infinity};
 }
 
 // A finite value with a random significand; its binary exponent anywhere in the range
 // (subnormals included) or, for sums that cancel and products in range, near zero.
-long double randomValue(std::mt19937_64& random, bool anyExponent) {
-    const long double significand =
-        std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);
-    const int exponent = anyExponent ? int(random() % 32829) - 16445 : int(random() % 140) - 70;
-    return (random() & 1 ? -1 : 1) * std::ldexp(significand, exponent);
+Number randomValue(std::mt19937_64& random, bool anyExponent) {
+    const int exponent = anyExponent ? int(random() % 32765) - 16382 : int(random() % 140) - 70;
+    const Number x = numberFromBits({(random() & 1) != 0, std::uint16_t(exponent + 16383),
+                                     random() | kTopBit});
+    // Now and then a subnormal, whose significand has no leading bit.
+    if (anyExponent && random() % 16 == 0)
+        return numberFromBits({(random() & 1) != 0, 0, random() & (kTopBit - 1)});
+    return x;
 }
 
-void expectSameAsHardware(long double a, long double b) {
-    const Extended x = Extended::fromLongDouble(a);
-    const Extended y = Extended::fromLongDouble(b);
-    EXPECT_EQ(x * y, Extended::fromLongDouble(a * b)) << a << " * " << b;
-    EXPECT_EQ(x / y, Extended::fromLongDouble(a / b)) << a << " / " << b;
-    EXPECT_EQ(x + y, Extended::fromLongDouble(a + b)) << a << " + " << b;
-    EXPECT_EQ(x - y, Extended::fromLongDouble(a - b)) << a << " - " << b;
+void expectSameAsTheNumberType(Number a, Number b) {
+    const Extended x = Extended::fromNumber(a);
+    const Extended y = Extended::fromNumber(b);
+    EXPECT_EQ(x * y, Extended::fromNumber(a * b)) << x << " * " << y;
+    EXPECT_EQ(x / y, Extended::fromNumber(a / b)) << x << " / " << y;
+    EXPECT_EQ(x + y, Extended::fromNumber(a + b)) << x << " + " << y;
+    EXPECT_EQ(x - y, Extended::fromNumber(a - b)) << x << " - " << y;
 }
 
-// Every operation of the model rounds to the same bits as the hardware: ties to even,
+// Every operation of the model rounds to the same bits as the number type: ties to even,
 // subnormals, overflow to infinity, the sign of zero, infinities and NaN.
-TEST(ReferenceModel, RoundsExactlyLikeTheHardware) {
-    const std::vector<long double> awkward = awkwardOperands();
-    for (const long double a : awkward) {
-        EXPECT_EQ(Extended::fromLongDouble(a).toLongDouble(), a);
-        for (const long double b : awkward)
-            expectSameAsHardware(a, b);
+TEST(ReferenceModel, RoundsExactlyLikeTheNumberType) {
+    const std::vector<Number> awkward = awkwardOperands();
+    for (const Number a : awkward) {
+        const Number back = Extended::fromNumber(a).toNumber();
+        EXPECT_TRUE(back == a || (back != back && a != a)) << Extended::fromNumber(a);
+        EXPECT_EQ(bitsOf(back).negative, bitsOf(a).negative);
+        for (const Number b : awkward)
+            expectSameAsTheNumberType(a, b);
     }
     std::mt19937_64 random(20240521);
     for (int i = 0; i < 3000; ++i) {
         const bool anyExponent = i % 3 == 0;
-        expectSameAsHardware(randomValue(random, anyExponent), randomValue(random, anyExponent));
+        expectSameAsTheNumberType(randomValue(random, anyExponent),
+                                  randomValue(random, anyExponent));
     }
 }
 
@@ -81,39 +101,37 @@ TEST(ReferenceModel, RoundsHalfwayCasesToEven) {
     const mpq_class one = 1;
     const mpq_class ulpOfOne = mpq_class(1, mpz_class(1) << 63);
     // 1 + half an ulp goes down to 1 (even), 1 + three halves goes up to 1 + 2 ulps.
-    EXPECT_EQ(Extended::nearest(false, one + ulpOfOne / 2).toLongDouble(), 1.0L);
-    EXPECT_EQ(Extended::nearest(false, one + 3 * ulpOfOne / 2).toLongDouble(),
-              1 + 2 * Limits::epsilon());
+    EXPECT_EQ(Extended::nearest(false, one + ulpOfOne / 2).toNumber(), 1);
+    EXPECT_EQ(Extended::nearest(false, one + 3 * ulpOfOne / 2).toNumber(), nextAbove(nextAbove(1)));
     // Half the smallest subnormal comes to zero, keeping its sign; the halfway point above
     // the largest finite value (whose significand is odd) overflows, just below it does not.
-    const mpq_class halfTiny = Extended::fromLongDouble(Limits::denorm_min()).magnitude() / 2;
-    EXPECT_EQ(Extended::nearest(true, halfTiny), Extended::fromLongDouble(-0.0L));
-    const mpq_class max = Extended::fromLongDouble(Limits::max()).magnitude();
-    const mpq_class ulpOfMax =
-        max - Extended::fromLongDouble(std::nextafter(Limits::max(), 0.0L)).magnitude();
+    const mpq_class halfTiny = Extended::fromNumber(kSmallestSubnormal).magnitude() / 2;
+    EXPECT_EQ(Extended::nearest(true, halfTiny), Extended::fromNumber(-0.0_n));
+    const mpq_class max = Extended::fromNumber(kLargestNumber).magnitude();
+    const mpq_class ulpOfMax = max - Extended::fromNumber(nextBelow(kLargestNumber)).magnitude();
     EXPECT_FALSE(Extended::nearest(false, max + ulpOfMax / 2).isFinite());
-    EXPECT_EQ(Extended::nearest(false, max + ulpOfMax / 2 - ulpOfMax / 1024).toLongDouble(),
-              Limits::max());
+    EXPECT_EQ(Extended::nearest(false, max + ulpOfMax / 2 - ulpOfMax / 1024).toNumber(),
+              kLargestNumber);
 }
 
 TEST(ReferenceModel, FindsTheDecimalExponentExactly) {
     struct Case {
-        long double value;
+        Number value;
         long exponent;
     };
     const Case cases[] = {
         {1, 1},
-        {9.999L, 1},
-        {0.999L, 0},
-        {-0.05L, -1},
-        {999999999999999999.0L, 18},
-        {1e18L, 19},
-        {1e27L, 28},
-        {Limits::max(), 4933},
-        {Limits::denorm_min(), -4950},
+        {9.999_n, 1},
+        {0.999_n, 0},
+        {-0.05_n, -1},
+        {999999999999999999.0_n, 18},
+        {1e18_n, 19},
+        {1e27_n, 28},
+        {kLargestNumber, 4933},
+        {kSmallestSubnormal, -4950},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(decimalExponent(Extended::fromLongDouble(c.value)), c.exponent) << c.value;
+        EXPECT_EQ(decimalExponent(Extended::fromNumber(c.value)), c.exponent) << c.value;
     EXPECT_TRUE(nearestPowerOfTen(4932).isFinite());
     EXPECT_FALSE(nearestPowerOfTen(4933).isFinite());
     EXPECT_EQ(nearestPowerOfTen(27).magnitude(), exactPowerOfTen(27));
@@ -180,8 +198,8 @@ TEST(ReferenceImplementation, FormatsTheWorkedExamples) {
         ASSERT_TRUE(value) << c.text;
         EXPECT_EQ(format(*value, c.options), c.expected) << c.text;
     }
-    EXPECT_EQ(format(Extended::fromLongDouble(Limits::max()), nine), "1.18973149535723E4932");
-    EXPECT_EQ(format(Extended::fromLongDouble(-2.5L), {.separator = "\u066B"}), "-2\u066B5");
+    EXPECT_EQ(format(Extended::fromNumber(kLargestNumber), nine), "1.18973149535723E4932");
+    EXPECT_EQ(format(Extended::fromNumber(-2.5_n), {.separator = "\u066B"}), "-2\u066B5");
 }
 
 } // namespace

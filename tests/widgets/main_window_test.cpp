@@ -89,10 +89,12 @@ TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsContent) {
         pages->setCurrentIndex(page);
         QApplication::processEvents();
         const QWidget* sheet = pages->currentPage();
-        for (const QWidget* widget : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (widget->isVisible())
+        for (const QWidget* widget : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->isVisible()) {
                 EXPECT_TRUE(sheet->rect().contains(widget->geometry()))
                     << "tab " << page + 1 << ": " << widget->objectName().toStdString();
+            }
+        }
     }
 }
 
