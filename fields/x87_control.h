@@ -1,14 +1,17 @@
 // The x87 unit's precision and rounding for the length of a conversion. Other code loaded
 // into the process (on Windows: input methods, printer drivers, graphics libraries) may leave
 // the x87 control word at 53-bit precision or another rounding; a recompute run under it would
-// print other last digits. Elsewhere, where long double is not the x87 format, this is nothing.
+// print other last digits. Where the software number computes, nothing reads that word, and
+// the guard is nothing.
 #pragma once
+
+#include "fields/number.h"
 
 #include <cstdint>
 
 namespace hdb {
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#if HENGDUBAO_HARDWARE_NUMBER && (defined(__GNUC__) || defined(__clang__))
 
 // Sets 64-bit precision and rounding to nearest while it lives, then gives back the control
 // word it found. Reading the word costs a few cycles; it is written only when it differs.
@@ -42,7 +45,13 @@ class X87Control {
 
 #else
 
-class X87Control {};
+class X87Control {
+  public:
+    // User-provided, so that a guard that does nothing raises no unused-variable warning.
+    X87Control() {}
+    X87Control(const X87Control&) = delete;
+    X87Control& operator=(const X87Control&) = delete;
+};
 
 #endif
 
