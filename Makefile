@@ -7,6 +7,8 @@ BUILD_ASAN  ?= build-asan
 BUILD_CORE  ?= build-core
 BUILD_FUZZ  ?= build-fuzz
 BUILD_PACKAGE ?= build-package
+BUILD_SOFTWARE ?= build-software
+BUILD_ARM64 ?= build-arm64
 PREFIX      ?= /usr/local
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,11 +23,14 @@ BUILD_WINDOWS ?= build-windows
 WIN_CACHE   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/hengdubao
 WIN_QT      := $(WIN_CACHE)/qt6-mingw64
 WIN_LIBS    := $(WIN_CACHE)/mingw64
+# Linux on ARM64, cross-built against Debian's multiarch arm64 libraries, tested under qemu.
+ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgl-dev:arm64 \
+               libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
 
-.PHONY: run test core sanitize bench fuzz install package screenshots units build deps configure \
-        clean windows windows-test windows-screenshots windows-build windows-libs windows-deps
+.PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
+        configure clean arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -38,10 +43,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) core
+	$(MAKE) software
 	$(MAKE) sanitize
+	@if $(call installed,$(ARM64_PACKAGES)); then $(MAKE) arm64-test; else \
+	  echo "*** ARM64 checks skipped (arm64 packages not installed): run 'make arm64-test' once to install them and run."; \
+	fi
 	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
 	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
 	fi
+
+# True when every package named is installed.
+installed = ( for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || exit 1; done )
 
 # The conversion core and the page tables alone, configured where Qt cannot be found: they
 # must build and pass their tests without it.
@@ -50,6 +62,37 @@ core: deps
 	  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
 	cmake --build $(BUILD_CORE) -j $(JOBS)
 	cd $(BUILD_CORE) && ctest --output-on-failure -j $(JOBS)
+
+# The whole program and every test again with the software number forced on x86-64: the same
+# digits as the hardware's long double, golden scenarios and exact reference included.
+software: build
+	@[ -f $(BUILD_SOFTWARE)/CMakeCache.txt ] || cmake -S . -B $(BUILD_SOFTWARE) \
+	  -DHENGDUBAO_SOFTWARE_NUMBER=ON -DHENGDUBAO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_SOFTWARE) -j $(JOBS)
+	cd $(BUILD_SOFTWARE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	tests/compare_builds.sh $(BUILD) $(BUILD_SOFTWARE)
+
+# Linux on ARM64: cross-built with g++-aarch64-linux-gnu, which computes in the software number.
+arm64: arm64-deps
+	@[ -f $(BUILD_ARM64)/CMakeCache.txt ] || cmake -S . -B $(BUILD_ARM64) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/arm64/aarch64-toolchain.cmake -DHENGDUBAO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_ARM64) -j $(JOBS)
+
+# Every test of the ARM64 build under qemu-aarch64, golden scenarios byte for byte.
+arm64-test: arm64 build
+	cd $(BUILD_ARM64) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	tests/compare_builds.sh $(BUILD) $(BUILD_ARM64) qemu-aarch64 -L /
+
+# Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
+arm64-deps: deps
+	@if ! dpkg --print-foreign-architectures | grep -qx arm64; then \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	  elif command -v sudo >/dev/null; then sudo="sudo"; \
+	  else echo "Run 'make arm64' as root once: dpkg --add-architecture arm64."; exit 1; fi; \
+	  echo "Adding the arm64 architecture to dpkg"; \
+	  $$sudo dpkg --add-architecture arm64 && $$sudo apt-get update -qq; \
+	fi
+	@$(MAKE) deps PACKAGES="$(ARM64_PACKAGES)"
 
 # The core and replay tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
@@ -61,10 +104,17 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
 
+# Then the core's figures once more with the software number, beside the same C library
+# baselines on the hardware's long double.
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/hengdubao-bench
+	cmake -S . -B $(BUILD_BENCH)-software -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
+	  -DHENGDUBAO_SOFTWARE_NUMBER=ON
+	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)-software/bench/hengdubao-bench \
+	  --benchmark_filter='BM_(Parse|Format|Recompute)'
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer); seeds in tests/fuzz/seeds.
 fuzz: deps
@@ -87,14 +137,23 @@ install: configure
 	echo "Installing into $(DESTDIR)$(PREFIX)"; \
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package built from a Release build of the program alone, left in BUILD_PACKAGE.
+# A Debian package built from a Release build of the program alone, left in BUILD_PACKAGE;
+# `make package ARCH=arm64` cross-builds the ARM64 one into BUILD_PACKAGE-arm64.
+ARCH ?= $(shell dpkg --print-architecture 2>/dev/null)
+ifeq ($(ARCH),arm64)
+package: PACKAGE_DIR := $(BUILD_PACKAGE)-arm64
+package: PACKAGE_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/arm64/aarch64-toolchain.cmake
+package: arm64-deps
+else
+package: PACKAGE_DIR := $(BUILD_PACKAGE)
+endif
 package: deps
 	@$(MAKE) deps PACKAGES="$(PACKAGE_PACKAGES)"
-	cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
-	  -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target hengdubao
-	cd $(BUILD_PACKAGE) && cpack -G DEB
-	@ls -l $(BUILD_PACKAGE)/hengdubao_*.deb
+	cmake -S . -B $(PACKAGE_DIR) $(PACKAGE_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DHENGDUBAO_BUILD_TESTS=OFF -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls -l $(PACKAGE_DIR)/hengdubao_*.deb
 
 # docs/units.md, the table of units and factors, from the page tables.
 units: build
@@ -174,4 +233,4 @@ deps:
 
 clean:
 	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE) \
-	  $(BUILD_WINDOWS)
+	  $(BUILD_PACKAGE)-arm64 $(BUILD_SOFTWARE) $(BUILD_ARM64) $(BUILD_BENCH)-software $(BUILD_WINDOWS)

@@ -3,6 +3,7 @@
 # its icons and its metainfo land there (no test driver, no tests, no benchmarks), that the
 # installed program starts, and, with appstreamcli, that the installed tree is consistent.
 # Usage: check-install-tree.sh BUILD_DIR [CMAKE]
+# EMULATOR, when set, runs a cross-built program (qemu-aarch64 -L /).
 set -u
 build=$1
 cmake=${2:-cmake}
@@ -39,7 +40,7 @@ fi
 # The installed copy (its build-tree RPATH removed by the install) must start and keep running
 # until it is stopped: exit status 124 is timeout's, anything else means it failed at start.
 if [ -x "$stage/usr/bin/hengdubao" ]; then
-    QT_QPA_PLATFORM=offscreen timeout 3 "$stage/usr/bin/hengdubao" >"$stage.log" 2>&1
+    QT_QPA_PLATFORM=offscreen timeout 3 ${EMULATOR:-} "$stage/usr/bin/hengdubao" >"$stage.log" 2>&1
     rc=$?
     if [ $rc -ne 124 ]; then
         cat "$stage.log"

@@ -2,6 +2,7 @@
 # The program opens no network socket and writes no file of its own: runs the program and the
 # replay driver under strace and reads what they asked of the system.
 # Usage: outside_window_test.sh PROGRAM REPLAY SCENARIO
+# EMULATOR, when set, runs a cross-built program (qemu-aarch64 -L /).
 set -u
 program=$1 replay=$2 scenario=$3
 if ! command -v strace >/dev/null; then
@@ -14,8 +15,8 @@ export HOME=$scratch/home QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 calls=socket,connect,bind,sendto,openat,open,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,truncate
 # The program runs until its window closes: give it two seconds to start and settle.
-timeout -s TERM 2 strace -f -qq -e trace=$calls -o "$scratch/program.log" "$program" >/dev/null 2>&1
-strace -f -qq -e trace=$calls -o "$scratch/replay.log" "$replay" "$scenario" >/dev/null 2>&1 || {
+timeout -s TERM 2 strace -f -qq -e trace=$calls -o "$scratch/program.log" ${EMULATOR:-} "$program" >/dev/null 2>&1
+strace -f -qq -e trace=$calls -o "$scratch/replay.log" ${EMULATOR:-} "$replay" "$scenario" >/dev/null 2>&1 || {
   echo "FAILED: the replay driver failed on $scenario"; exit 1; }
 
 status=0
