@@ -36,6 +36,49 @@ Wide product(std::uint64_t a, std::uint64_t b) {
 #endif
 }
 
+// The long division of Hacker's Delight (divlu) in base 2^32, with d already normalized. Each
+// quotient digit is first estimated from the leading digits alone, q = (two leading digits of
+// the remainder) / (d's leading digit); with d's top bit set that estimate is at most two
+// above the true digit (Knuth's Theorem B), and the test against d's second digit brings it
+// down to the true digit or one above, which the final check corrects.
+QuotientRemainder portableQuotient(Wide n, std::uint64_t d) {
+    assert((d & (std::uint64_t{1} << 63)) != 0 && n.high < d);
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const std::uint64_t dHigh = d >> 32, dLow = d & (kBase - 1);
+    const std::uint64_t nLowHigh = n.low >> 32, nLowLow = n.low & (kBase - 1);
+
+    // One quotient digit of (remainder * 2^32 + next) / d, where remainder < d; the products
+    // below stay under 2^64 because the digit is checked against kBase first.
+    auto digit = [&](std::uint64_t remainder, std::uint64_t next) {
+        std::uint64_t q = remainder / dHigh;
+        std::uint64_t rest = remainder - q * dHigh;
+        while (q >= kBase || q * dLow > rest * kBase + next) {
+            --q;
+            rest += dHigh;
+            if (rest >= kBase)
+                break;
+        }
+        return q;
+    };
+    const std::uint64_t q1 = digit(n.high, nLowHigh);
+    // Taken modulo 2^64: the true value is below d.
+    const std::uint64_t middle = n.high * kBase + nLowHigh - q1 * d;
+    const std::uint64_t q0 = digit(middle, nLowLow);
+    return {q1 * kBase + q0, middle * kBase + nLowLow - q0 * d};
+}
+
+QuotientRemainder quotient(Wide n, std::uint64_t d) {
+#ifdef __SIZEOF_INT128__
+    __extension__ using Uint128 = unsigned __int128;
+    const Uint128 numerator = (Uint128(n.high) << 64) | n.low;
+    // The quotient fits 64 bits, so libgcc and compiler-rt take their one-division path.
+    const auto q = std::uint64_t(numerator / d);
+    return {q, n.low - q * d};
+#else
+    return portableQuotient(n, d);
+#endif
+}
+
 } // namespace detail
 
 namespace {
@@ -187,26 +230,17 @@ ExtendedFloat add(const ExtendedFloat& a, const ExtendedFloat& b) {
 
 // The quotient of two normalized significands, a / b, or 2a / b when `doubled` (for a < b),
 // so that it lies in [1, 2): 64 quotient bits, then the rounding bit and a jammed bit for a
-// non-zero remainder. Long division, one bit per step, keeps this short and plainly exact; the
-// remainder stays below 2b < 2^65, so its 65th bit is carried in `over`.
+// non-zero remainder. The 64 bits are floor(a * 2^63 / b) (a * 2^64 when doubled), one
+// 128-by-64-bit division whose quotient fits, since the numerator's high word stays below b.
+// The remainder r < b then says the rest: the rest is at least half a unit when 2r >= b, and
+// exactly half when 2r == b; compared as r >= b - r, so that 2r cannot overflow.
 Wide divideSignificands(std::uint64_t a, std::uint64_t b, bool doubled) {
     assert((b & kTopBit) != 0 && (doubled ? a < b : a >= b));
-    bool over = doubled && (a & kTopBit) != 0;
-    std::uint64_t remainder = doubled ? a << 1 : a;
-    std::uint64_t quotient = 0;
-    for (int i = 0; i < 64; ++i) {
-        quotient <<= 1;
-        if (over || remainder >= b) {
-            remainder -= b; // wraps back below 2^64 exactly when `over` was set
-            quotient |= 1;
-        }
-        over = (remainder & kTopBit) != 0;
-        remainder <<= 1;
-    }
-    const bool half = over || remainder >= b;
-    if (half)
-        remainder -= b;
-    return {quotient, (half ? kTopBit : 0) | (remainder != 0)};
+    const Wide numerator = doubled ? Wide{a, 0} : Wide{a >> 1, a << 63};
+    const auto [quotient, remainder] = detail::quotient(numerator, b);
+    const bool half = remainder >= b - remainder;
+    const bool rest = half ? remainder != b - remainder : remainder != 0;
+    return {quotient, (half ? kTopBit : 0) | rest};
 }
 
 } // namespace

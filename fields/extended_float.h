@@ -126,6 +126,19 @@ struct Wide {
 Wide portableProduct(std::uint64_t a, std::uint64_t b);
 // a * b: through unsigned __int128 where the compiler has it, else portableProduct.
 Wide product(std::uint64_t a, std::uint64_t b);
+
+struct QuotientRemainder {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+    friend bool operator==(const QuotientRemainder&, const QuotientRemainder&) = default;
+};
+// n / d for n.high < d and d's top bit set, so that the quotient fits 64 bits: from two
+// divisions by d's upper 32 bits, each corrected by at most two, for compilers without a
+// 128-bit integer; exposed so that tests can hold it against the compiler's quotient.
+QuotientRemainder portableQuotient(Wide n, std::uint64_t d);
+// n / d as above: through unsigned __int128 where the compiler has it (on x86-64 one divq),
+// else portableQuotient.
+QuotientRemainder quotient(Wide n, std::uint64_t d);
 } // namespace detail
 
 } // namespace hdb

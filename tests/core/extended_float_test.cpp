@@ -216,6 +216,39 @@ TEST(ExtendedFloat, PortableProductMatchesTheCompilers) {
     }
 }
 
+// Both quotients are checked by their definition, n == q * d + r with r < d, which needs no
+// 128-bit division to compute: divisors near 2^63 and 2^64, and numerators whose high word is
+// d - 1, are where the estimate of each 32-bit digit is most often too large.
+TEST(ExtendedFloat, PortableQuotientDividesExactly) {
+    using detail::Wide;
+    auto check = [](Wide n, std::uint64_t d) {
+        for (const auto [q, r] : {detail::portableQuotient(n, d), detail::quotient(n, d)}) {
+            const Wide qd = detail::product(q, d);
+            const std::uint64_t low = qd.low + r;
+            const Wide back{qd.high + (low < r), low};
+            ASSERT_TRUE(back == n && r < d) << n.high << ":" << n.low << " / " << d;
+        }
+        ASSERT_EQ(detail::portableQuotient(n, d), detail::quotient(n, d));
+    };
+    check({kAllOnes - 1, kAllOnes}, kAllOnes);
+    check({kTop - 1, kAllOnes}, kTop);
+    check({0, 0}, kTop);
+    check({0, kAllOnes}, kTop | 1);
+    check({kTop, 0}, kTop | 1);
+    check({0x7FFF'FFFF'FFFF'FFFF, 0}, 0x8000'0000'FFFF'FFFF);
+    std::mt19937_64 random(11);
+    const std::uint64_t lowHalves[] = {0, 0xFFFF'FFFF, 1};
+    for (int i = 0; i < 300000; ++i) {
+        std::uint64_t d = random() | kTop;
+        if (i % 4 == 0)
+            d = (d & ~std::uint64_t{0xFFFF'FFFF}) | lowHalves[random() % 3];
+        if (i % 8 == 1)
+            d = kTop | (random() >> (random() % 64));
+        const std::uint64_t high = i % 3 == 0 ? d - 1 - (random() % 4 == 0) : random() % d;
+        check({high, random() >> (random() % 2 == 0 ? 0 : random() % 64)}, d);
+    }
+}
+
 // Collects disagreements with the hardware; reports the first few in full, then a count.
 class Mismatches {
   public:
