@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -310,8 +311,10 @@ std::partial_ordering operator<=>(const ExtendedFloat& a, const ExtendedFloat& b
         return a.signBit() ? std::partial_ordering::less : std::partial_ordering::greater;
     // Within one sign the encodings order as the magnitudes do: the exponent field first
     // (subnormals and zero have 0, infinity the largest), then the significand.
-    const auto ordering =
-        std::pair(a.exponent_, a.significand_) <=> std::pair(b.exponent_, b.significand_);
+    // Compared field by field: the libc++ of Debian's emscripten has no <=> for std::pair.
+    const std::strong_ordering ordering = a.exponent_ != b.exponent_
+                                              ? a.exponent_ <=> b.exponent_
+                                              : a.significand_ <=> b.significand_;
     return a.signBit() ? 0 <=> ordering : ordering;
 }
 
@@ -377,7 +380,11 @@ double ExtendedFloat::toDouble() const {
     // and one that rounds up to 2^52 becomes the smallest normal the same way.
     const std::uint64_t field = biased == 0 ? 0 : std::uint64_t(biased - 1) << 52;
     const std::uint64_t sign = negative_ ? kTopBit : 0;
-    return std::bit_cast<double>(sign | (field + kept));
+    // Copied rather than std::bit_cast, which the libc++ of Debian's emscripten lacks.
+    const std::uint64_t encoding = sign | (field + kept);
+    double result;
+    std::memcpy(&result, &encoding, sizeof result);
+    return result;
 }
 
 ExtendedFloat fabs(const ExtendedFloat& x) {
