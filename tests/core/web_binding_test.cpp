@@ -1,0 +1,114 @@
+// The web page's binding layer: its JSON, its session of key releases and the error text it
+// shows, held to what the desktop window does with the same tables.
+#include "pages/pages.h"
+#include "web/json_writer.h"
+#include "web/session.h"
+#include "web/tables_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hdb::web {
+namespace {
+
+TEST(WebJson, EscapesAndSeparates) {
+    JsonWriter json;
+    json.beginObject()
+        .member("text", "a\"b\\c\nd\x01 平方米")
+        .key("list")
+        .beginArray()
+        .value(1)
+        .beginArray()
+        .endArray()
+        .value(false)
+        .null()
+        .endArray()
+        .key("empty")
+        .beginObject()
+        .endObject()
+        .endObject();
+    EXPECT_EQ(json.text(),
+              R"({"text":"a\"b\\c\u000ad\u0001 平方米","list":[1,[],false,null],"empty":{}})");
+}
+
+TEST(WebJson, TablesNameEveryFieldWithItsSpokenName) {
+    const std::string tables = tablesJson();
+    for (const pages::Page* page : pages::allPages())
+        for (const pages::Group& group : page->groups)
+            for (const pages::Field& field : group.fields) {
+                const std::string entry = "{\"name\":\"" + std::string(field.name) + "\"";
+                EXPECT_NE(tables.find(entry), std::string::npos) << field.name;
+                EXPECT_NE(tables.find("\"label\":\"" + pages::accessibleName(field) + "\""),
+                          std::string::npos)
+                    << field.name;
+            }
+    EXPECT_NE(tables.find(R"("initialDate":[2001,4,3])"), std::string::npos);
+}
+
+constexpr int kAreaPage = 2;
+constexpr int kSquareKilometre = 4; // edKm2 in the area group's tab order
+
+TEST(WebSession, RecomputesOnlyChangedTextsAndReportsErrors) {
+    Session session;
+    const std::string first = session.keyRelease(kAreaPage, 0, kSquareKilometre, "1", ".");
+    // The hub first, then the write order: 平方米, 平方毫米, ..., with the 亩 after the hectare.
+    EXPECT_EQ(first.rfind(R"({"recomputed":true,"writes":[[0,"1000000"],[1,"1000000000000"],)", 0),
+              0u)
+        << first;
+    EXPECT_NE(first.find(R"([7,"100"],[14,"1500"])"), std::string::npos) << first;
+    EXPECT_EQ(first.substr(first.size() - 15), R"(],"error":null})");
+
+    // The same text again (Tab, an arrow, Shift) recomputes nothing.
+    EXPECT_EQ(session.keyRelease(kAreaPage, 0, kSquareKilometre, "1", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+    // A text that is no number reports once, writes nothing, and is settled.
+    EXPECT_EQ(
+        session.keyRelease(kAreaPage, 0, kSquareKilometre, "1..5", "."),
+        R"({"recomputed":true,"writes":[],"error":"'1..5' is not a valid floating point value."})");
+    EXPECT_EQ(session.keyRelease(kAreaPage, 0, kSquareKilometre, "1..5", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+    // The locale's separator is the parser's.
+    EXPECT_NE(
+        session.keyRelease(kAreaPage, 0, kSquareKilometre, "0,5", ",").find(R"([0,"500000"])"),
+        std::string::npos);
+    // The hub itself as the sender: its text is not rewritten, the others follow it.
+    const std::string fromHub = session.keyRelease(kAreaPage, 0, 0, "15", ".");
+    EXPECT_EQ(fromHub.find("[0,"), std::string::npos) << fromHub;
+    EXPECT_NE(fromHub.find(R"([4,"0.000015"])"), std::string::npos) << fromHub;
+}
+
+TEST(WebSession, StartTextsCountAsSettledAndResetRestoresThem) {
+    Session session;
+    constexpr int kTimePage = 0, kSecond = 0; // edSec starts at "0"
+    EXPECT_EQ(session.keyRelease(kTimePage, 0, kSecond, "0", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+    EXPECT_NE(session.keyRelease(kTimePage, 0, kSecond, "60", ".").find("\"recomputed\":true"),
+              std::string::npos);
+    session.reset();
+    EXPECT_EQ(session.keyRelease(kTimePage, 0, kSecond, "0", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+    EXPECT_EQ(session.keyRelease(kTimePage, 7, 0, "1", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+    EXPECT_EQ(session.keyRelease(99, 0, 0, "1", "."),
+              R"({"recomputed":false,"writes":[],"error":null})");
+}
+
+TEST(WebSession, ShownMessagesEndInAFullStopAndLongOnesAreCutInTheMiddle) {
+    EXPECT_EQ(shownMessage("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(shownMessage("done."), "done.");
+    const std::string ascii = "'" + std::string(300, '7') + "' is not a valid floating point value";
+    const std::string cut = shownMessage(ascii);
+    EXPECT_EQ(cut,
+              (ascii + ".").substr(0, 119) + "…" + (ascii + ".").substr(ascii.size() + 1 - 119));
+    // Chinese characters count one unit each, characters beyond the BMP two, as in UTF-16.
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += "亩";
+    EXPECT_EQ(shownMessage(wide + "😀x"),
+              wide.substr(0, 119 * 3) + "…" + wide.substr(wide.size() - 115 * 3) + "😀x.");
+    EXPECT_EQ(shownMessage(std::string(239, 'a')), std::string(239, 'a') + ".");
+}
+
+} // namespace
+} // namespace hdb::web

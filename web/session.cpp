@@ -1,0 +1,130 @@
+// The web session. Each group's texts live here, so the recompute reads the hub's text after
+// writing it just as it reads an edit box on the desktop.
+#include "web/session.h"
+
+#include "pages/pages.h"
+#include "web/json_writer.h"
+
+#include <exception>
+#include <utility>
+
+namespace hdb::web {
+namespace {
+
+// Fields write into the group's texts and remember what they wrote, in order.
+class RecordingTexts : public FieldTexts {
+  public:
+    explicit RecordingTexts(std::vector<std::string>& texts) : texts_(texts) {}
+    std::string text(int field) const override { return texts_[std::size_t(field)]; }
+    void setText(int field, std::string_view text) override {
+        texts_[std::size_t(field)] = text;
+        writes_.emplace_back(field, std::string(text));
+    }
+    const std::vector<std::pair<int, std::string>>& writes() const { return writes_; }
+
+  private:
+    std::vector<std::string>& texts_;
+    std::vector<std::pair<int, std::string>> writes_;
+};
+
+std::string answer(bool recomputed, const std::vector<std::pair<int, std::string>>& writes,
+                   const std::string* error) {
+    JsonWriter json;
+    json.beginObject().member("recomputed", recomputed);
+    json.key("writes").beginArray();
+    for (const auto& [field, text] : writes)
+        json.beginArray().value(field).value(text).endArray();
+    json.endArray().key("error");
+    if (error)
+        json.value(*error);
+    else
+        json.null();
+    json.endObject();
+    return json.text();
+}
+
+// The number of UTF-16 units of the UTF-8 sequence that starts with this byte: two for the
+// four-byte sequences (beyond the Basic Multilingual Plane), none for continuation bytes.
+int utf16Units(unsigned char lead) {
+    if ((lead & 0xC0) == 0x80)
+        return 0;
+    return lead >= 0xF0 ? 2 : 1;
+}
+
+} // namespace
+
+Session::Session() {
+    for (const pages::Page* page : pages::allPages()) {
+        std::vector<GroupState> groups;
+        for (const pages::Group& group : page->groups) {
+            std::vector<std::string> start;
+            for (const pages::Field& field : group.fields)
+                start.emplace_back(field.initialText);
+            groups.push_back({pages::planFor(group), start, start, SettledTexts(start)});
+        }
+        pages_.push_back(std::move(groups));
+    }
+}
+
+void Session::reset() {
+    for (auto& groups : pages_)
+        for (GroupState& group : groups) {
+            group.texts = group.startTexts;
+            group.settled = SettledTexts(group.startTexts);
+        }
+}
+
+std::string Session::keyRelease(int page, int group, int field, std::string_view text,
+                                std::string_view separator) {
+    if (page < 0 || page >= int(pages_.size()) || group < 0 ||
+        group >= int(pages_[std::size_t(page)].size()))
+        return answer(false, {}, nullptr);
+    GroupState& state = pages_[std::size_t(page)][std::size_t(group)];
+    if (field < 0 || field >= int(state.texts.size()))
+        return answer(false, {}, nullptr);
+    state.texts[std::size_t(field)] = text;
+    RecordingTexts texts(state.texts);
+    try {
+        const bool recomputed =
+            recomputeIfChanged(state.plan, field, texts, state.settled, separator);
+        return answer(recomputed, texts.writes(), nullptr);
+    } catch (const std::exception& error) {
+        const std::string message = shownMessage(error.what());
+        return answer(true, texts.writes(), &message);
+    }
+}
+
+std::string shownMessage(std::string_view message) {
+    constexpr int kMaxShown = 240;
+    constexpr int kHalf = (kMaxShown - 1) / 2;
+    std::string full(message);
+    if (full.empty() || full.back() != '.')
+        full += '.';
+    int units = 0;
+    for (const char c : full)
+        units += utf16Units(static_cast<unsigned char>(c));
+    if (units <= kMaxShown)
+        return full;
+    // The byte where the first kHalf units end, and the byte where the last kHalf begin.
+    std::size_t headEnd = 0;
+    for (int counted = 0; headEnd < full.size(); ++headEnd) {
+        const int u = utf16Units(static_cast<unsigned char>(full[headEnd]));
+        if (u > 0 && counted + u > kHalf)
+            break;
+        counted += u;
+    }
+    std::size_t tailStart = full.size();
+    for (int counted = 0; tailStart > 0;) {
+        std::size_t lead = tailStart - 1;
+        while (lead > 0 && utf16Units(static_cast<unsigned char>(full[lead])) == 0)
+            --lead;
+        const int u = utf16Units(static_cast<unsigned char>(full[lead]));
+        if (counted + u > kHalf)
+            break;
+        counted += u;
+        tailStart = lead;
+    }
+    return full.substr(0, headEnd) + "…" + full.substr(tailStart);
+}
+
+} // namespace hdb::web

@@ -1,0 +1,43 @@
+// What the web page asks of the core while the user types: one session holds, for every group
+// of every tab, the recompute's plan and the texts the program last wrote or settled, as the
+// desktop window's bound groups do.
+#pragma once
+
+#include "fields/key_release.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hdb::web {
+
+class Session {
+  public:
+    Session();
+
+    // Every field back to its text at start, as a fresh window.
+    void reset();
+
+    // A key release in a field whose text is now `text`. Answers JSON:
+    //   {"recomputed":true,"writes":[[field,"text"],...],"error":null}
+    // with fields numbered in the group's tab order; "error" holds the message to show when the
+    // recompute failed (the writes before the failure stand). Unknown places answer
+    // {"recomputed":false,"writes":[],"error":null}.
+    std::string keyRelease(int page, int group, int field, std::string_view text,
+                           std::string_view separator);
+
+  private:
+    struct GroupState {
+        GroupPlan plan;
+        std::vector<std::string> startTexts;
+        std::vector<std::string> texts;
+        SettledTexts settled;
+    };
+    std::vector<std::vector<GroupState>> pages_;
+};
+
+// The message as the error dialog shows it: with a full stop, and a message of more than 240
+// characters (UTF-16 units, as the desktop counts them) cut to its start and end around "…".
+std::string shownMessage(std::string_view message);
+
+} // namespace hdb::web

@@ -1,0 +1,111 @@
+// Tables to JSON. Field and label members keep the tables' names, so the page reads them as
+// the desktop builder does.
+#include "web/tables_json.h"
+
+#include "pages/date_span.h"
+#include "pages/pages.h"
+#include "web/json_writer.h"
+
+namespace hdb::web {
+namespace {
+
+void writePosition(JsonWriter& json, std::string_view name, int left, int top) {
+    json.key(name).beginArray().value(left).value(top).endArray();
+}
+
+void writeLabel(JsonWriter& json, const pages::Label& label) {
+    json.beginObject().member("name", label.name).member("caption", label.caption);
+    writePosition(json, "at", label.at.left, label.at.top);
+    json.member("exponent", label.font == pages::LabelFont::exponent)
+        .member("width", label.width)
+        .member("height", label.height)
+        .endObject();
+}
+
+void writeRect(JsonWriter& json, std::string_view name, const pages::Rect& rect) {
+    json.key(name)
+        .beginArray()
+        .value(rect.left)
+        .value(rect.top)
+        .value(rect.width)
+        .value(rect.height)
+        .endArray();
+}
+
+void writeField(JsonWriter& json, const pages::Field& field) {
+    json.beginObject().member("name", field.name);
+    writePosition(json, "at", field.at.left, field.at.top);
+    json.key("caption");
+    writeLabel(json, field.caption);
+    json.member("unit", pages::unitName(field))
+        .member("symbol", field.symbol)
+        .member("label", pages::accessibleName(field))
+        .member("initialText", field.initialText)
+        .endObject();
+}
+
+void writeGroup(JsonWriter& json, const pages::Group& group) {
+    json.beginObject().member("hub", group.hub);
+    json.key("fields").beginArray();
+    for (const pages::Field& field : group.fields)
+        writeField(json, field);
+    json.endArray();
+    json.key("writeOrder").beginArray();
+    for (const int field : pages::planFor(group).writeOrder)
+        json.value(field);
+    json.endArray().endObject();
+}
+
+void writePage(JsonWriter& json, const pages::Page& page) {
+    json.beginObject()
+        .member("sheet", page.sheet)
+        .member("caption", page.caption)
+        .member("dateSpan", page.hostsDateSpan);
+    json.key("groups").beginArray();
+    for (const pages::Group& group : page.groups)
+        writeGroup(json, group);
+    json.endArray();
+    json.key("labels").beginArray();
+    for (const pages::Label& label : page.labels)
+        writeLabel(json, label);
+    json.endArray().endObject();
+}
+
+void writeDateSpan(JsonWriter& json) {
+    const pages::DateSpanTable& table = pages::dateSpanTable();
+    json.key("dateSpan").beginObject();
+    writeRect(json, "monthCalendar", table.monthCalendar);
+    json.key("fromLabel");
+    writeLabel(json, table.fromLabel);
+    writeRect(json, "firstPicker", table.firstPicker);
+    json.key("toLabel");
+    writeLabel(json, table.toLabel);
+    writeRect(json, "secondPicker", table.secondPicker);
+    json.key("spanResult");
+    writeLabel(json, table.spanResult);
+    json.key("yearResult");
+    writeLabel(json, table.yearResult);
+    const pages::CivilDate initial = pages::civilDate(pages::initialPickerValue().day);
+    json.key("initialDate")
+        .beginArray()
+        .value(initial.year)
+        .value(initial.month)
+        .value(initial.day)
+        .endArray();
+    json.endObject();
+}
+
+} // namespace
+
+std::string tablesJson() {
+    JsonWriter json;
+    json.beginObject().key("pages").beginArray();
+    for (const pages::Page* page : pages::allPages())
+        writePage(json, *page);
+    json.endArray();
+    writeDateSpan(json);
+    json.endObject();
+    return json.text();
+}
+
+} // namespace hdb::web
