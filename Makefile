@@ -26,11 +26,16 @@ WIN_LIBS    := $(WIN_CACHE)/mingw64
 # Linux on ARM64, cross-built against Debian's multiarch arm64 libraries, tested under qemu.
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgl-dev:arm64 \
                libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64
+# The web edition: Debian's emscripten builds the core to WebAssembly, Node writes the page.
+BUILD_WEB   ?= build-web
+WEB_PACKAGES := emscripten nodejs
+# Debian's emcc finds its acorn module only through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
+        configure clean web arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -82,6 +87,17 @@ arm64: arm64-deps
 arm64-test: arm64 build
 	cd $(BUILD_ARM64) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	tests/compare_builds.sh $(BUILD) $(BUILD_ARM64) qemu-aarch64 -L /
+
+# The web edition in BUILD_WEB: hengdubao.html (one self-contained file) and site/ (the same
+# page as files to host, with a manifest and a service worker).
+web: deps
+	@$(MAKE) deps PACKAGES="$(WEB_PACKAGES)"
+	@[ -f $(BUILD_WEB)/CMakeCache.txt ] || $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD_WEB) \
+	  -DHENGDUBAO_CORE_ONLY=ON -DHENGDUBAO_BUILD_TESTS=OFF -DHENGDUBAO_BUILD_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD_WEB) -j $(JOBS) --target hengdubao-core
+	node web/tools/bundle.mjs web/page $(BUILD_WEB)/web resources/icons $(BUILD_WEB)
+	@ls -l $(BUILD_WEB)/hengdubao.html
 
 # Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
 arm64-deps: deps
@@ -233,4 +249,4 @@ deps:
 
 clean:
 	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE) \
-	  $(BUILD_PACKAGE)-arm64 $(BUILD_SOFTWARE) $(BUILD_ARM64) $(BUILD_BENCH)-software $(BUILD_WINDOWS)
+	  $(BUILD_PACKAGE)-arm64 $(BUILD_SOFTWARE) $(BUILD_ARM64) $(BUILD_BENCH)-software $(BUILD_WEB) $(BUILD_WINDOWS)

@@ -1,0 +1,48 @@
+// The date-span calculator on the time tab: two native date inputs and the core's two lines.
+import { decimalSeparator, shortDate } from './locale.js';
+import { element, place } from './build_page.js';
+
+const isoDate = ([year, month, day]) =>
+  `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+const partsOf = (value) => value.split('-').map(Number);
+
+function labelElement(label, forId) {
+  const node = place(element('label', { class: 'note', for: forId }, label.caption), label.at);
+  node.dataset.name = label.name;
+  return node;
+}
+
+function pickerElement(id, rect, initial) {
+  const input = place(element('input', { type: 'date', id, required: '' }), rect);
+  input.style.setProperty('--w', `${rect[2]}px`);
+  input.value = isoDate(initial);
+  return input;
+}
+
+function lineElement(label) {
+  const line = place(element('output', { class: 'note result', 'aria-live': 'polite' }, label.caption), label.at);
+  line.dataset.name = label.name;
+  return line;
+}
+
+export function buildDateSpan(core, table, sheet) {
+  const block = element('div', { class: 'date-span' });
+  const first = pickerElement('DateTimePicker1', table.firstPicker, table.initialDate);
+  const second = pickerElement('DateTimePicker2', table.secondPicker, table.initialDate);
+  const span = lineElement(table.spanResult);
+  const year = lineElement(table.yearResult);
+  block.append(labelElement(table.fromLabel, first.id), first,
+    labelElement(table.toLabel, second.id), second, span, year);
+  sheet.insertBefore(block, sheet.querySelector('.notes')); // the notes close the sheet
+
+  // An emptied or impossible date keeps the lines as they were, as a picker keeps its date.
+  const changed = () => {
+    if (!first.value || !second.value) return;
+    const to = partsOf(second.value);
+    const lines = core.dateSpan(partsOf(first.value), to, shortDate(to), decimalSeparator);
+    span.textContent = lines.span;
+    year.textContent = lines.year;
+  };
+  first.addEventListener('change', changed);
+  second.addEventListener('change', changed);
+}

@@ -1,0 +1,69 @@
+// Key handling of the conversion fields, as on the desktop: the core's key filter decides
+// which typed characters enter, a key release recomputes the group when the field's text
+// changed, and the writes land with the caret at the start of each written field.
+import { decimalSeparator } from './locale.js';
+
+const kBackspace = 8;
+
+// The character a key press types, or 0 for keys that only edit or move. Ctrl+letter types
+// its control character (Ctrl+V is 22), which the filter refuses: copy, paste, cut and undo
+// keys do nothing in a field.
+function typedCharacter(event) {
+  if ((event.ctrlKey || event.metaKey) && /^[a-z]$/i.test(event.key)) {
+    return event.key.toUpperCase().charCodeAt(0) - 64;
+  }
+  switch (event.key) {
+    case 'Backspace': return kBackspace;
+    case 'Enter': return 13;
+    case 'Escape': return 27;
+    default: return [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+  }
+}
+
+// Binds every field of every group; `report(message, after)` shows an error dialog.
+export function bindFields(core, sheets, report) {
+  const separatorCode = decimalSeparator.codePointAt(0);
+  // Keys that closed an error dialog: their release must not recompute.
+  const dismissingKeys = new Set();
+  // Keys pressed in a field and not yet released: a virtual keyboard sends none.
+  let keysDown = 0;
+
+  function recompute(input, page, group, field) {
+    const answer = core.keyRelease(page, group, field, input.value, decimalSeparator);
+    const inputs = sheets[page].groups[group];
+    for (const [written, text] of answer.writes) {
+      inputs[written].value = text;
+      inputs[written].setSelectionRange(0, 0);
+    }
+    if (answer.error !== null) report(answer.error, (key) => dismissingKeys.add(key));
+  }
+
+  sheets.forEach(({ groups }, page) => groups.forEach((inputs, group) => inputs.forEach((input, field) => {
+    input.addEventListener('keydown', (event) => {
+      if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
+      ++keysDown;
+      const typed = typedCharacter(event);
+      if (typed === 0) return;
+      // Where the language writes decimal commas, a typed full stop enters the comma.
+      if (typed === 0x2e && decimalSeparator !== '.') {
+        event.preventDefault();
+        input.setRangeText(decimalSeparator, input.selectionStart, input.selectionEnd, 'end');
+        return;
+      }
+      const insertsAtStart = Math.min(input.selectionStart, input.selectionEnd) === 0;
+      if (!core.keyAdmits(typed, separatorCode, insertsAtStart)) event.preventDefault();
+    });
+    input.addEventListener('keyup', (event) => {
+      keysDown = Math.max(0, keysDown - 1);
+      if (dismissingKeys.delete(event.key)) return;
+      recompute(input, page, group, field);
+    });
+    // Touch keyboards send no reliable key events: each edit recomputes. A paste from the
+    // context menu does not; the next key release parses it.
+    input.addEventListener('input', (event) => {
+      if (keysDown > 0 || event.inputType === 'insertFromPaste') return;
+      recompute(input, page, group, field);
+    });
+    input.addEventListener('blur', () => { keysDown = 0; });
+  })));
+}

@@ -1,0 +1,55 @@
+// The page's start: the core, then the tabs and fields built from its tables, then the
+// bindings. Nothing here knows a unit or a rule.
+import { loadCore } from './core.js';
+import { buildPages } from './build_page.js';
+import { bindFields } from './fields.js';
+import { buildDateSpan } from './date_span.js';
+import { createErrorDialog } from './dialogs.js';
+
+// The single file carries the module's bytes inline; the hosted site fetches them.
+function inlineWasm() {
+  const carrier = document.getElementById('core-wasm');
+  if (!carrier) return undefined;
+  const text = atob(carrier.textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+function bindTabs(tabs, sheets) {
+  const select = (index, focus) => {
+    tabs.forEach((tab, i) => {
+      const selected = i === index;
+      tab.setAttribute('aria-selected', String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+      sheets[i].sheet.hidden = !selected;
+    });
+    if (focus) tabs[index].focus();
+    tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  };
+  tabs.forEach((tab, index) => {
+    tab.addEventListener('click', () => select(index, false));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (step === undefined) return;
+      event.preventDefault();
+      select((index + step + tabs.length) % tabs.length, true);
+    });
+  });
+  select(0, false);
+}
+
+async function start() {
+  const core = await loadCore(inlineWasm());
+  const tables = core.tables();
+  const { tabs, sheets } = buildPages(tables, document.getElementById('tabs'),
+    document.getElementById('sheets'));
+  tables.pages.forEach((page, index) => {
+    if (page.dateSpan) buildDateSpan(core, tables.dateSpan, sheets[index].sheet);
+  });
+  bindTabs(tabs, sheets);
+  bindFields(core, sheets, createErrorDialog(document.getElementById('error')));
+  document.body.classList.add('ready');
+}
+
+start();
