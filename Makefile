@@ -29,13 +29,14 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgl-dev:a
 # The web edition: Debian's emscripten builds the core to WebAssembly, Node writes the page.
 BUILD_WEB   ?= build-web
 WEB_PACKAGES := emscripten nodejs
+WEB_TEST_PACKAGES := chromium
 # Debian's emcc finds its acorn module only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean web arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
+        configure clean web web-test arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -52,6 +53,9 @@ test: build
 	$(MAKE) sanitize
 	@if $(call installed,$(ARM64_PACKAGES)); then $(MAKE) arm64-test; else \
 	  echo "*** ARM64 checks skipped (arm64 packages not installed): run 'make arm64-test' once to install them and run."; \
+	fi
+	@if $(call installed,emscripten chromium); then $(MAKE) web-test; else \
+	  echo "*** Web checks skipped (emscripten or chromium not installed): run 'make web-test' once to install them and run."; \
 	fi
 	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
 	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
@@ -97,7 +101,18 @@ web: deps
 	  -DCMAKE_BUILD_TYPE=MinSizeRel
 	$(EMSCRIPTEN_ENV) cmake --build $(BUILD_WEB) -j $(JOBS) --target hengdubao-core
 	node web/tools/bundle.mjs web/page $(BUILD_WEB)/web resources/icons $(BUILD_WEB)
+	@printf '#!/bin/sh\nHENGDUBAO_WEB="%s" exec node "%s" "$$@"\n' "$(abspath $(BUILD_WEB))" \
+	  "$(CURDIR)/web/tools/web_replay.mjs" > $(BUILD_WEB)/hengdubao-web-replay
+	@chmod +x $(BUILD_WEB)/hengdubao-web-replay
 	@ls -l $(BUILD_WEB)/hengdubao.html
+
+# The web edition's tests in headless Chromium, with puppeteer-core and axe-core from npm at the
+# versions web/package-lock.json pins: every golden scenario against the site and the file.
+web-test: web
+	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm # Node from elsewhere brings its own
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	web/tools/run_scenarios.sh $(BUILD_WEB)/hengdubao-web-replay tests/scenarios
 
 # Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
 arm64-deps: deps

@@ -48,6 +48,7 @@ function hostOf(exponent, notes) {
 function noteElement(note, exponents) {
   const span = place(element('span', { class: 'note' }), note.at);
   if (note.name) span.dataset.name = note.name;
+  span.dataset.caption = note.caption; // the text as the table gives it, blanks included
   const characters = [...note.caption];
   const marks = exponents
     .map((exponent) => ({ exponent, index: blankUnder(note, exponent) }))
@@ -78,6 +79,7 @@ function fieldElement(field) {
   place(input, field.at);
   const caption = place(element('span', { class: 'caption', 'aria-hidden': 'true' }, field.caption.caption),
     field.caption.at);
+  if (field.caption.name) caption.dataset.name = field.caption.name;
   const unit = element('span', { class: 'unit', 'aria-hidden': 'true' }, field.label);
   row.append(unit, input, caption);
   return { row, input };

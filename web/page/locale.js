@@ -1,6 +1,7 @@
 // What the browser's language says about numbers and dates, as the desktop takes them from the
 // system locale.
-const language = navigator.language || 'zh-CN';
+// Intl's default locale is the browser's language.
+const language = undefined;
 
 // The decimal separator: "." in Chinese and English, "," in German.
 export const decimalSeparator =
