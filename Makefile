@@ -107,12 +107,15 @@ web: deps
 	@ls -l $(BUILD_WEB)/hengdubao.html
 
 # The web edition's tests in headless Chromium, with puppeteer-core and axe-core from npm at the
-# versions web/package-lock.json pins: every golden scenario against the site and the file.
+# versions web/package-lock.json pins: every golden scenario against the site and the file (no
+# request after load, the file with the network off), the site again offline, and axe-core.
 web-test: web
 	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm # Node from elsewhere brings its own
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	web/tools/run_scenarios.sh $(BUILD_WEB)/hengdubao-web-replay tests/scenarios
+	node web/tools/offline_test.mjs $(BUILD_WEB)/site
+	node web/tools/axe_check.mjs $(BUILD_WEB)/hengdubao.html
 
 # Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
 arm64-deps: deps

@@ -4,10 +4,10 @@
 // server on 127.0.0.1; with it, the single file from file://.
 // Environment: HENGDUBAO_WEB (the build folder), CHROMIUM (the browser, /usr/bin/chromium).
 import { createReadStream } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import puppeteer from 'puppeteer-core';
+import { launchBrowser, useChineseLocale } from './browser.mjs';
+import { serveSite } from './static_server.mjs';
 
 const args = process.argv.slice(2);
 const singleFile = args[0] === '--file';
@@ -18,26 +18,6 @@ const out = [];
 const print = (line) => out.push(`${line}\n`);
 let failed = false;
 const complain = (message) => { process.stderr.write(`${message}\n`); failed = true; };
-
-const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
-
-// The hosted site from a static server of our own on a free loopback port.
-function serveSite(root) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = join(root, path.endsWith('/') ? `${path}index.html` : path);
-    if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
-    const stream = createReadStream(file);
-    stream.on('open', () => {
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
-      stream.pipe(response);
-    });
-    stream.on('error', () => response.writeHead(404).end());
-  });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
 
 // "NAME REST": REST is everything after the one blank that follows NAME.
 function splitFirst(text) {
@@ -54,9 +34,18 @@ const kNamedKeys = {
 class Driver {
   constructor(page, url) { this.page = page; this.url = url; }
 
+  // A fresh page, as a new start. Once it is ready it must ask the network for nothing more.
   async reset() {
+    this.loaded = false;
     await this.page.goto(this.url);
     await this.page.waitForSelector('body.ready');
+    this.loaded = true;
+  }
+
+  watchRequests() {
+    this.page.on('request', (request) => {
+      if (this.loaded) complain(`request after load: ${request.url()}`);
+    });
   }
 
   // A report of the error dialog, as the desktop driver's presenter prints it; the dialog is
@@ -223,18 +212,16 @@ async function main() {
   const server = singleFile ? null : await serveSite(join(buildDir, 'site'));
   const url = singleFile ? `file://${join(buildDir, 'hengdubao.html')}`
     : `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox'],
-  });
+  const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
-    // The desktop driver's locale: Chinese, decimal separator ".".
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setLocaleOverride', { locale: 'zh-CN' });
+    await useChineseLocale(page);
     page.on('pageerror', (error) => complain(`page error: ${error.message}`));
+    // The single file needs no network at all.
+    if (singleFile) await page.setOfflineMode(true);
     const driver = new Driver(page, url);
+    driver.watchRequests();
     await driver.reset();
     for (const line of lines) await driver.run(line.replace(/\r$/, ''));
   } finally {
