@@ -4,7 +4,9 @@
 
 #include "app/application.h"
 #include "app/fixed_dialog.h"
+#include "app/table_widgets.h"
 #include "app/window_placement.h"
+#include "pages/about_table.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -29,16 +31,17 @@ constexpr QRect kMemoGeometry{6, 179, 379, 67};
 constexpr QRect kCloseButtonGeometry{161, 262, 75, 25};
 constexpr int kNoticeLineHeight = 14;
 
-const QString kMemoLines = QStringLiteral("工欲善其事，必先利其器。——《论语·卫灵公》\n"
-                                          "不以规矩，不能成方圆。——《孟子·离娄上》\n"
-                                          "白日依山尽，黄河入海流。\n"
-                                          "欲穷千里目，更上一层楼。——王之涣《登鹳雀楼》");
-
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, pages::TextColour colour) {
+    if (colour == pages::TextColour::window)
+        return;
+    setTextColour(widget, colour == pages::TextColour::blue ? QColor(Qt::blue) : QColor(Qt::black));
 }
 
 // The program's picture, drawn to the control's size; double-clicking it reveals the memo.
@@ -58,12 +61,13 @@ class ProgramPicture : public QLabel {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("关于本软件..."));
+    const pages::AboutTable& table = pages::aboutTable();
+    setWindowTitle(qstring(table.title));
     makeFixedDialog(this);
     setFixedSize(kClientSize);
     QWidget* panel = createPanel();
 
-    closeButton_ = new QPushButton(QStringLiteral("关闭"), this);
+    closeButton_ = new QPushButton(qstring(table.closeCaption), this);
     closeButton_->setObjectName(QStringLiteral("OKButton"));
     closeButton_->setGeometry(kCloseButtonGeometry);
     closeButton_->setDefault(true);
@@ -74,6 +78,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 }
 
 QWidget* AboutDialog::createPanel() {
+    const pages::AboutTable& table = pages::aboutTable();
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     // The double bevel: the outer line lowered, the inner one raised.
@@ -86,20 +91,15 @@ QWidget* AboutDialog::createPanel() {
     picture->setScaledContents(true);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/program-picture.png"))
                            .pixmap(kPictureGeometry.size(), devicePixelRatioF()));
-    picture->setToolTip(QStringLiteral("我是帅哥，请DoubleClick me!"));
+    picture->setToolTip(qstring(table.pictureHint));
     picture->setToolTipDuration(kHintDurationMs);
 
-    createText(panel, "ProductName", QStringLiteral("产品名称: 衡度宝"), {88, 16});
-    QLabel* version = createText(panel, "Version", QStringLiteral("版本:     0.81β"), {88, 40});
-    setTextColour(version, Qt::black);
-    QLabel* dedication =
-        createText(panel, "Label1", QStringLiteral("献给每一位较真到最后一位小数的人"), {149, 64});
-    setTextColour(dedication, Qt::blue);
-    QLabel* notice =
-        createText(panel, "",
-                   QStringLiteral("本软件为免费软件，欢迎复制与分发。换算结果仅供参考，作者不对"
-                                  "因使用本软件造成的任何损失负责。"),
-                   kNoticeGeometry.topLeft());
+    for (const pages::AboutLine& line : table.lines) {
+        QLabel* text =
+            createText(panel, line.name, qstring(line.text), {line.at.left, line.at.top});
+        setTextColour(text, line.colour);
+    }
+    QLabel* notice = createText(panel, "", qstring(table.notice), kNoticeGeometry.topLeft());
     notice->setWordWrap(true);
     notice->setGeometry(kNoticeGeometry);
     // The face's own line height lets the two lines touch.
@@ -107,15 +107,12 @@ QWidget* AboutDialog::createPanel() {
     notice->setText(QStringLiteral("<div style='line-height:%1px'>%2</div>")
                         .arg(kNoticeLineHeight)
                         .arg(notice->text().toHtmlEscaped()));
-    QLabel* comments = createText(
-        panel, "Comments", QStringLiteral("注释: 本软件提供了常用计量法定单位与非法定单位的转换。"),
-        kCommentsGeometry.topLeft());
+    QLabel* comments =
+        createText(panel, "Comments", qstring(table.comments), kCommentsGeometry.topLeft());
     comments->setWordWrap(true);
     comments->setGeometry(kCommentsGeometry);
-    createText(panel, "Label2", QStringLiteral("作者: 衡度宝开发组    意见与建议请在项目主页留言"),
-               {31, 164});
 
-    memo_ = new QPlainTextEdit(kMemoLines, panel);
+    memo_ = new QPlainTextEdit(qstring(table.memo), panel);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setGeometry(kMemoGeometry);
     memo_->setReadOnly(true);
@@ -124,9 +121,10 @@ QWidget* AboutDialog::createPanel() {
     return panel;
 }
 
-QLabel* AboutDialog::createText(QWidget* panel, const char* name, const QString& text, QPoint at) {
+QLabel* AboutDialog::createText(QWidget* panel, std::string_view name, const QString& text,
+                                QPoint at) {
     auto* label = new QLabel(text, panel);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(qstring(name));
     label->setTextFormat(Qt::PlainText);
     label->move(at);
     label->adjustSize();

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,7 +23,7 @@ class AboutDialog : public QDialog {
 
   private:
     QWidget* createPanel();
-    QLabel* createText(QWidget* panel, const char* name, const QString& text, QPoint at);
+    QLabel* createText(QWidget* panel, std::string_view name, const QString& text, QPoint at);
     void showMemo();
     void closeClicked();
 

@@ -11,6 +11,7 @@
 #include "app/page_builder.h"
 #include "app/page_control.h"
 #include "app/table_widgets.h"
+#include "pages/about_table.h"
 #include "pages/pages.h"
 
 #include <QCalendarWidget>
@@ -42,7 +43,7 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
     if (!options_.showAbout)
         options_.showAbout = showAboutDialog;
     setObjectName(QStringLiteral("DWMainForm"));
-    setWindowTitle(QStringLiteral("衡度宝"));
+    setWindowTitle(qstring(pages::windowTexts().title));
     resize(kClientWidth, kClientHeight);
     // The pages are laid out for this size, and the tool buttons sit near its right edge:
     // smaller, they would be cut off with no way to reach them.
@@ -81,7 +82,7 @@ QWidget* MainWindow::createPanel() {
     about->move(kAboutButtonLeft, kToolButtonTop);
     about->setIcon(QIcon(QStringLiteral(":/icons/about.png")));
     about->setIconSize({32, 32});
-    about->setToolTip(QStringLiteral("我是谁？"));
+    about->setToolTip(qstring(pages::windowTexts().aboutHint));
     connect(about, &QToolButton::clicked, this, [this] { options_.showAbout(this); });
 
     QToolButton* exit = createToolButton(QStringLiteral("SpeedButton8"), panel);
@@ -90,9 +91,9 @@ QWidget* MainWindow::createPanel() {
     exitIcon.addFile(QStringLiteral(":/icons/exit-disabled.png"), {}, QIcon::Disabled);
     exit->setIcon(exitIcon);
     exit->setIconSize({16, 16});
-    exit->setText(QStringLiteral("退出"));
+    exit->setText(qstring(pages::windowTexts().exitCaption));
     exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    exit->setToolTip(QStringLiteral("收工，走人"));
+    exit->setToolTip(qstring(pages::windowTexts().exitHint));
     connect(exit, &QToolButton::clicked, this, &QWidget::close);
     return panel;
 }

@@ -1,0 +1,47 @@
+// The texts of the About dialog and of the main window's tool buttons and quiet banner, shared
+// by the desktop window and the web page.
+#pragma once
+
+#include "pages/page_table.h"
+
+#include <string_view>
+#include <vector>
+
+namespace hdb::pages {
+
+enum class TextColour {
+    window, // the style's text colour
+    black,
+    blue,
+};
+
+struct AboutLine {
+    std::string_view name; // objectName
+    std::string_view text;
+    Position at; // in the dialog's framed panel
+    TextColour colour = TextColour::window;
+};
+
+struct AboutTable {
+    std::string_view title;        // the dialog's caption
+    std::string_view closeCaption; // its one button
+    std::string_view pictureHint;  // the program picture's tooltip
+    std::vector<AboutLine> lines;  // one-line texts
+    std::string_view notice;       // two wrapped lines below them
+    std::string_view comments;
+    std::string_view memo; // quoted lines, shown when the picture is double-clicked
+};
+
+const AboutTable& aboutTable();
+
+struct WindowTexts {
+    std::string_view title;       // the main window's caption
+    std::string_view bannerText;  // what the banner panel shows without a banner control
+    std::string_view aboutHint;   // the About button's tooltip
+    std::string_view exitCaption; // the Exit button's text under its icon
+    std::string_view exitHint;
+};
+
+const WindowTexts& windowTexts();
+
+} // namespace hdb::pages
