@@ -2,6 +2,7 @@
 // the desktop builder does.
 #include "web/tables_json.h"
 
+#include "pages/about_table.h"
 #include "pages/date_span.h"
 #include "pages/pages.h"
 #include "web/json_writer.h"
@@ -95,6 +96,45 @@ void writeDateSpan(JsonWriter& json) {
     json.endObject();
 }
 
+const char* colourName(pages::TextColour colour) {
+    switch (colour) {
+    case pages::TextColour::black:
+        return "black";
+    case pages::TextColour::blue:
+        return "blue";
+    case pages::TextColour::window:
+        break;
+    }
+    return "window";
+}
+
+void writeAbout(JsonWriter& json) {
+    const pages::AboutTable& table = pages::aboutTable();
+    json.key("about")
+        .beginObject()
+        .member("title", table.title)
+        .member("closeCaption", table.closeCaption)
+        .member("pictureHint", table.pictureHint);
+    json.key("lines").beginArray();
+    for (const pages::AboutLine& line : table.lines) {
+        json.beginObject().member("name", line.name).member("text", line.text);
+        writePosition(json, "at", line.at.left, line.at.top);
+        json.member("colour", colourName(line.colour)).endObject();
+    }
+    json.endArray()
+        .member("notice", table.notice)
+        .member("comments", table.comments)
+        .member("memo", table.memo)
+        .endObject();
+    const pages::WindowTexts& window = pages::windowTexts();
+    json.key("window")
+        .beginObject()
+        .member("title", window.title)
+        .member("bannerText", window.bannerText)
+        .member("aboutHint", window.aboutHint)
+        .endObject();
+}
+
 } // namespace
 
 std::string tablesJson() {
@@ -104,6 +144,7 @@ std::string tablesJson() {
         writePage(json, *page);
     json.endArray();
     writeDateSpan(json);
+    writeAbout(json);
     json.endObject();
     return json.text();
 }

@@ -44,6 +44,8 @@ TEST(WebJson, TablesNameEveryFieldWithItsSpokenName) {
                     << field.name;
             }
     EXPECT_NE(tables.find(R"("initialDate":[2001,4,3])"), std::string::npos);
+    EXPECT_NE(tables.find(R"("closeCaption":"关闭")"), std::string::npos);
+    EXPECT_NE(tables.find(R"("bannerText":"衡度宝 · 单位换算")"), std::string::npos);
 }
 
 constexpr int kAreaPage = 2;

@@ -26,3 +26,36 @@ export function createErrorDialog(dialog) {
     ok.focus();
   };
 }
+
+// The About dialog from the core's table: a click on the About button opens it, a double-click
+// on the picture shows the memo of quoted lines, only its button closes it (Escape does not:
+// it has no cancel button).
+export function createAboutDialog(dialog, button, about, windowTexts) {
+  button.setAttribute('aria-label', windowTexts.aboutHint);
+  button.title = windowTexts.aboutHint;
+  dialog.querySelector('#about-title').textContent = about.title;
+  const picture = dialog.querySelector('.picture');
+  picture.title = about.pictureHint;
+  const lines = dialog.querySelector('.lines');
+  for (const line of about.lines) {
+    const text = document.createElement('p');
+    text.textContent = line.text;
+    text.dataset.name = line.name;
+    text.className = `line ${line.colour}`;
+    text.style.setProperty('--x', `${line.at[0]}px`);
+    text.style.setProperty('--y', `${line.at[1]}px`);
+    lines.append(text);
+  }
+  dialog.querySelector('.notice').textContent = about.notice;
+  dialog.querySelector('.comments').textContent = about.comments;
+  const memo = dialog.querySelector('.memo');
+  memo.textContent = about.memo;
+  const close = dialog.querySelector('.close');
+  close.textContent = about.closeCaption;
+
+  picture.addEventListener('dblclick', () => { memo.hidden = false; });
+  close.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('cancel', (event) => event.preventDefault());
+  dialog.addEventListener('close', () => { memo.hidden = true; });
+  button.addEventListener('click', () => { dialog.showModal(); close.focus(); });
+}

@@ -4,7 +4,7 @@ import { loadCore } from './core.js';
 import { buildPages } from './build_page.js';
 import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
-import { createErrorDialog } from './dialogs.js';
+import { createAboutDialog, createErrorDialog } from './dialogs.js';
 
 // The single file carries the module's bytes inline; the hosted site fetches them.
 function inlineWasm() {
@@ -47,6 +47,9 @@ async function start() {
   tables.pages.forEach((page, index) => {
     if (page.dateSpan) buildDateSpan(core, tables.dateSpan, sheets[index].sheet);
   });
+  document.querySelector('.banner').textContent = tables.window.bannerText;
+  createAboutDialog(document.getElementById('about'), document.getElementById('about-button'),
+    tables.about, tables.window);
   bindTabs(tabs, sheets);
   bindFields(core, sheets, createErrorDialog(document.getElementById('error')));
   document.body.classList.add('ready');

@@ -1,4 +1,4 @@
-// WCAG 2.1 A and AA on every tab in both layouts, and with the error dialog open, by axe-core.
+// WCAG 2.1 A and AA on every tab in both layouts, and with each dialog open, by axe-core.
 // Usage: node axe_check.mjs PAGE_FILE
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -39,11 +39,16 @@ try {
     await page.focus('#edKm2');
     await page.keyboard.type('1..');
     found.push(...await violationsOf(page, `${layout} error dialog`));
-    ++checked;
+    await page.keyboard.press('Enter');
+    // The About dialog with its memo shown.
+    await page.click('#about-button');
+    await page.click('#about .picture', { clickCount: 2 });
+    found.push(...await violationsOf(page, `${layout} About dialog`));
+    checked += 2;
   }
 } finally {
   await browser.close();
 }
 for (const line of found) console.log(`FAILED: ${line}`);
-console.log(`axe-core: ${found.length} WCAG 2.1 A/AA violations in ${checked} states (every tab in both layouts, the error dialog)`);
+console.log(`axe-core: ${found.length} WCAG 2.1 A/AA violations in ${checked} states (every tab in both layouts, the error and About dialogs)`);
 process.exitCode = found.length === 0 ? 0 : 1;

@@ -17,9 +17,16 @@ const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
 const favicon = readFileSync(join(iconDir, 'hengdubao.svg'));
 
-function fill(html, parts) {
-  return Object.entries(parts).reduce((page, [name, text]) => page.replace(`<!--${name}-->`, text), html);
+// The pictures the page shows, by name; {{NAME}} in the template is where each one goes.
+const pictures = ['about.png', 'about@2x.png', 'program-picture.png', 'program-picture@2x.png'];
+
+// Pictures first, in the template alone: the parts (the script) must stay as they are hashed.
+function fill(html, parts, pictureSource) {
+  const withPictures = html.replace(/\{\{([^}]+)\}\}/g, (_, name) => pictureSource(name));
+  return Object.entries(parts).reduce((page, [name, text]) => page.replace(`<!--${name}-->`, () => text), withPictures);
 }
+
+const dataUri = (name) => `data:image/png;base64,${readFileSync(join(iconDir, name)).toString('base64')}`;
 
 // One script from the modules: their imports resolved by concatenation, their exports plain.
 function singleScript() {
@@ -44,7 +51,7 @@ function writeSingleFile() {
     HEAD: `<link rel="icon" href="data:image/svg+xml;base64,${favicon.toString('base64')}">`,
     SCRIPT: `<script type="application/octet-stream" id="core-wasm">${wasm}</script>\n` +
       `<script type="module">${script}</script>`,
-  });
+  }, dataUri);
   writeFileSync(join(out, 'hengdubao.html'), html);
 }
 
@@ -52,10 +59,10 @@ function writeSite() {
   const site = join(out, 'site');
   mkdirSync(site, { recursive: true });
   const files = ['index.html', 'style.css', 'hengdubao-core.js', 'hengdubao-core.wasm',
-    'register_worker.js', ...modules, 'manifest.webmanifest', 'hengdubao.svg', 'hengdubao-256.png'];
+    'register_worker.js', ...modules, 'manifest.webmanifest', 'hengdubao.svg', 'hengdubao-256.png', ...pictures];
   for (const name of [...modules, 'style.css', 'register_worker.js']) copyFileSync(join(pageDir, name), join(site, name));
   for (const name of ['hengdubao-core.js', 'hengdubao-core.wasm']) copyFileSync(join(coreDir, name), join(site, name));
-  for (const name of ['hengdubao.svg', 'hengdubao-256.png']) copyFileSync(join(iconDir, name), join(site, name));
+  for (const name of ['hengdubao.svg', 'hengdubao-256.png', ...pictures]) copyFileSync(join(iconDir, name), join(site, name));
   writeFileSync(join(site, 'manifest.webmanifest'), JSON.stringify({
     name: '衡度宝', short_name: '衡度宝', lang: 'zh-CN', start_url: './', scope: './',
     display: 'standalone', background_color: '#f0f0f0', theme_color: '#f0f0f0',
@@ -72,7 +79,7 @@ function writeSite() {
     STYLE: '<link rel="stylesheet" href="style.css">',
     HEAD: '<link rel="icon" href="hengdubao.svg">\n<link rel="manifest" href="manifest.webmanifest">',
     SCRIPT: '<script type="module" src="main.js"></script>\n<script src="register_worker.js"></script>',
-  }));
+  }, (name) => name));
   // The cache's name changes with the files, so a new build replaces the old cache.
   const version = createHash('sha256');
   for (const name of files) version.update(readFileSync(join(site, name)));

@@ -180,7 +180,14 @@ class Driver {
     }, name, isoDate);
   }
 
-  async screenshot(file) { await this.page.screenshot({ path: file }); }
+  // The About dialog while it is open, else the page.
+  async screenshot(file) {
+    const about = await this.page.$('#about[open]');
+    await (about ?? this.page).screenshot({ path: file });
+  }
+
+  // A click on the About button; the dialog stays open until `reset`.
+  async about() { await this.page.click('#about-button'); }
 
   async run(line) {
     if (line.trim() === '' || line.startsWith('#')) return;
@@ -199,6 +206,7 @@ class Driver {
       case 'date': return this.date(...splitFirst(rest));
       case 'reset': if (rest === '') return this.reset(); break;
       case 'screenshot': if (rest !== '') return this.screenshot(rest); break;
+      case 'about': if (rest === '') return this.about(); break;
       default: break;
     }
     return complain(`unknown command: ${line}`);
