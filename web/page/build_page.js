@@ -76,12 +76,14 @@ function fieldElement(field) {
     spellcheck: 'false', 'aria-label': field.label,
   });
   input.value = field.initialText;
-  place(input, field.at);
+  // The input and the overlay that draws a long value shortened (shortened.js).
+  const box = place(element('span', { class: 'box' }), field.at);
+  box.append(input, element('span', { class: 'shown', 'aria-hidden': 'true' }));
   const caption = place(element('span', { class: 'caption', 'aria-hidden': 'true' }, field.caption.caption),
     field.caption.at);
   if (field.caption.name) caption.dataset.name = field.caption.name;
   const unit = element('span', { class: 'unit', 'aria-hidden': 'true' }, field.label);
-  row.append(unit, input, caption);
+  row.append(unit, box, caption);
   return { row, input };
 }
 

@@ -2,6 +2,7 @@
 // which typed characters enter, a key release recomputes the group when the field's text
 // changed, and the writes land with the caret at the start of each written field.
 import { decimalSeparator } from './locale.js';
+import { refreshShortened } from './shortened.js';
 
 const kBackspace = 8;
 
@@ -34,6 +35,7 @@ export function bindFields(core, sheets, report) {
     for (const [written, text] of answer.writes) {
       inputs[written].value = text;
       inputs[written].setSelectionRange(0, 0);
+      refreshShortened(inputs[written]);
     }
     if (answer.error !== null) report(answer.error, (key) => dismissingKeys.add(key));
   }
@@ -64,6 +66,7 @@ export function bindFields(core, sheets, report) {
       if (keysDown > 0 || event.inputType === 'insertFromPaste') return;
       recompute(input, page, group, field);
     });
-    input.addEventListener('blur', () => { keysDown = 0; });
+    input.addEventListener('focus', () => refreshShortened(input));
+    input.addEventListener('blur', () => { keysDown = 0; refreshShortened(input); });
   })));
 }

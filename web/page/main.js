@@ -5,6 +5,7 @@ import { buildPages } from './build_page.js';
 import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
+import { refreshShortened } from './shortened.js';
 
 // The single file carries the module's bytes inline; the hosted site fetches them.
 function inlineWasm() {
@@ -52,6 +53,9 @@ async function start() {
     tables.about, tables.window);
   bindTabs(tabs, sheets);
   bindFields(core, sheets, createErrorDialog(document.getElementById('error')));
+  // The other layout, or another width, may shorten values differently.
+  const refreshAll = () => document.querySelectorAll('.box input').forEach(refreshShortened);
+  new ResizeObserver(refreshAll).observe(document.body);
   document.body.classList.add('ready');
 }
 

@@ -12,7 +12,7 @@ const read = (dir, name) => readFileSync(join(dir, name), 'utf8');
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 // The page's modules in the order their imports need them; main.js starts the page.
-const modules = ['core.js', 'locale.js', 'build_page.js', 'fields.js', 'dialogs.js', 'date_span.js', 'main.js'];
+const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'main.js'];
 const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
 const favicon = readFileSync(join(iconDir, 'hengdubao.svg'));
