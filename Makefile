@@ -36,7 +36,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean web web-test arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
+        configure clean web web-test web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -116,6 +116,15 @@ web-test: web
 	web/tools/run_scenarios.sh $(BUILD_WEB)/hengdubao-web-replay tests/scenarios
 	node web/tools/offline_test.mjs $(BUILD_WEB)/site
 	node web/tools/axe_check.mjs $(BUILD_WEB)/hengdubao.html
+
+# The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a
+# phone's 390x844, and the error dialog in both.
+web-screenshots: web-test
+	mkdir -p docs/screenshots/web
+	sed 's|docs/screenshots/|docs/screenshots/web/desktop-|' docs/screenshots.replay | $(BUILD_WEB)/hengdubao-web-replay --file
+	sed 's|docs/screenshots/|docs/screenshots/web/phone-|' docs/screenshots.replay | \
+	  HENGDUBAO_WEB_VIEWPORT=390x844 $(BUILD_WEB)/hengdubao-web-replay --file
+	node web/tools/error_screenshots.mjs $(BUILD_WEB)/hengdubao.html docs/screenshots/web
 
 # Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
 arm64-deps: deps

@@ -2,7 +2,8 @@
 // input, played on the web edition in headless Chromium with real key and mouse events; it
 // prints what hengdubao-replay prints. Without --file it drives the hosted site from a static
 // server on 127.0.0.1; with it, the single file from file://.
-// Environment: HENGDUBAO_WEB (the build folder), CHROMIUM (the browser, /usr/bin/chromium).
+// Environment: HENGDUBAO_WEB (the build folder), CHROMIUM (the browser, /usr/bin/chromium),
+// HENGDUBAO_WEB_VIEWPORT (the page's size, 1280x800 unless set).
 import { createReadStream } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -223,7 +224,9 @@ async function main() {
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
+    // HENGDUBAO_WEB_VIEWPORT=390x844 plays the commands at a phone's width.
+    const [width, height] = (process.env.HENGDUBAO_WEB_VIEWPORT ?? '1280x800').split('x').map(Number);
+    await page.setViewport({ width, height });
     await useChineseLocale(page);
     page.on('pageerror', (error) => complain(`page error: ${error.message}`));
     // The single file needs no network at all.
