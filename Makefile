@@ -36,7 +36,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean web web-test web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
+        configure clean web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -148,7 +148,7 @@ sanitize: deps
 	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
 
 # Then the core's figures once more with the software number, beside the same C library
-# baselines on the hardware's long double.
+# baselines on the hardware's long double; then the web edition's, where it can be built.
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
@@ -158,6 +158,14 @@ bench: deps
 	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)-software/bench/hengdubao-bench \
 	  --benchmark_filter='BM_(Parse|Format|Recompute)'
+	@if $(call installed,emscripten chromium); then $(MAKE) web-bench; else \
+	  echo "*** Web figures skipped (emscripten or chromium not installed): run 'make web-test' once."; \
+	fi
+
+# The web edition's figures in headless Chromium (first paint, key release, size).
+web-bench: web
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	node web/tools/bench.mjs $(BUILD_WEB)/hengdubao.html
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer); seeds in tests/fuzz/seeds.
 fuzz: deps

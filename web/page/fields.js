@@ -2,7 +2,7 @@
 // which typed characters enter, a key release recomputes the group when the field's text
 // changed, and the writes land with the caret at the start of each written field.
 import { decimalSeparator } from './locale.js';
-import { refreshShortened } from './shortened.js';
+import { refreshAllShortened, refreshShortened } from './shortened.js';
 
 const kBackspace = 8;
 
@@ -35,8 +35,9 @@ export function bindFields(core, sheets, report) {
     for (const [written, text] of answer.writes) {
       inputs[written].value = text;
       inputs[written].setSelectionRange(0, 0);
-      refreshShortened(inputs[written]);
     }
+    // Measured after all the writes: one layout for the group, not one per field.
+    refreshAllShortened(answer.writes.map(([written]) => inputs[written]));
     if (answer.error !== null) report(answer.error, (key) => dismissingKeys.add(key));
   }
 

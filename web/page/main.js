@@ -5,7 +5,7 @@ import { buildPages } from './build_page.js';
 import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
-import { refreshShortened } from './shortened.js';
+import { forgetFieldMetrics, refreshAllShortened } from './shortened.js';
 
 // The single file carries the module's bytes inline; the hosted site fetches them.
 function inlineWasm() {
@@ -25,6 +25,8 @@ function bindTabs(tabs, sheets) {
       tab.tabIndex = selected ? 0 : -1;
       sheets[i].sheet.hidden = !selected;
     });
+    // Fields measured on a hidden tab were left whole: measure them now that they show.
+    refreshAllShortened([...sheets[index].sheet.querySelectorAll('.box input')]);
     if (focus) tabs[index].focus();
     tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   };
@@ -54,9 +56,13 @@ async function start() {
   bindTabs(tabs, sheets);
   bindFields(core, sheets, createErrorDialog(document.getElementById('error')));
   // The other layout, or another width, may shorten values differently.
-  const refreshAll = () => document.querySelectorAll('.box input').forEach(refreshShortened);
+  const refreshAll = () => {
+    forgetFieldMetrics();
+    refreshAllShortened([...document.querySelectorAll('.box input')]);
+  };
   new ResizeObserver(refreshAll).observe(document.body);
   document.body.classList.add('ready');
+  window.hengdubaoReadyAt = performance.now(); // for the benchmark: when the fields stand
 }
 
 start();

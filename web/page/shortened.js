@@ -13,7 +13,7 @@ function exponentLength(text) {
 }
 
 export function shortenedToWidth(text, font, width) {
-  canvas.font = font;
+  if (canvas.font !== font) canvas.font = font;
   const advance = (part) => canvas.measureText(part).width;
   const fits = (part) => part.length <= kLongestMeasuredText && advance(part) <= width;
   if (fits(text)) return text;
@@ -28,15 +28,38 @@ export function shortenedToWidth(text, font, width) {
   return head.slice(0, Math.max(kept, least)) + tail;
 }
 
-// Shows `input` shortened in its overlay while it lacks the focus and its value is too wide.
+// Every field has the same font and text width within a layout (73 pixels on the desktop, the
+// column's width on a phone): read once, so that a recompute's writes cause no forced layout.
+let metrics = null;
+
+// The layout changed (a resize, the other layout): measure again at the next refresh.
+export function forgetFieldMetrics() {
+  metrics = null;
+}
+
+function fieldMetrics(input) {
+  if (metrics === null) {
+    const style = getComputedStyle(input);
+    const width = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    if (width <= 0) return null; // on a hidden tab: measured when shown
+    metrics = { font: style.font, width };
+  }
+  return metrics;
+}
+
+// Shows each input shortened in its overlay while it lacks the focus and its value is too wide.
+export function refreshAllShortened(inputs) {
+  for (const input of inputs) {
+    const field = fieldMetrics(input);
+    const shown = document.activeElement === input || field === null ? input.value
+      : shortenedToWidth(input.value, field.font, field.width);
+    const shortened = shown !== input.value;
+    input.classList.toggle('shortened', shortened);
+    input.nextElementSibling.textContent = shortened ? shown : '';
+    if (shortened) input.title = input.value; else input.removeAttribute('title');
+  }
+}
+
 export function refreshShortened(input) {
-  const overlay = input.nextElementSibling;
-  const style = getComputedStyle(input);
-  const width = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const shown = document.activeElement === input || width <= 0 ? input.value
-    : shortenedToWidth(input.value, style.font, width);
-  const shortened = shown !== input.value;
-  input.classList.toggle('shortened', shortened);
-  overlay.textContent = shortened ? shown : '';
-  if (shortened) input.title = input.value; else input.removeAttribute('title');
+  refreshAllShortened([input]);
 }
