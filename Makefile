@@ -115,6 +115,7 @@ web-test: web
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	web/tools/run_scenarios.sh $(BUILD_WEB)/hengdubao-web-replay tests/scenarios
 	node web/tools/offline_test.mjs $(BUILD_WEB)/site
+	node web/tools/behaviour_test.mjs $(BUILD_WEB)/hengdubao.html
 	node web/tools/axe_check.mjs $(BUILD_WEB)/hengdubao.html
 
 # The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a

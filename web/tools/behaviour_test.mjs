@@ -1,0 +1,102 @@
+// What the golden scenarios cannot show, checked in headless Chromium on the single file:
+// touch typing, the German decimal comma, the key that closes the error dialog, and the
+// one-column layout's sizes at a phone's width.
+// Usage: node behaviour_test.mjs PAGE_FILE
+import { resolve } from 'node:path';
+import { launchBrowser } from './browser.mjs';
+
+const url = `file://${resolve(process.argv[2])}`;
+const failures = [];
+const expect = (what, actual, wanted) => {
+  if (actual !== wanted) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(wanted)}`);
+};
+
+async function openPage(browser, { locale = 'zh-CN', width = 1280, height = 800, touch = false } = {}) {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setLocaleOverride', { locale });
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+  await page.goto(url);
+  await page.waitForSelector('body.ready');
+  return { page, session };
+}
+
+const value = (page, id) => page.$eval(`#${id}`, (input) => input.value);
+const dialogOpen = (page) => page.$eval('#error', (dialog) => dialog.open);
+
+const browser = await launchBrowser();
+try {
+  // A touch keyboard inserts text with no key events: each edit recomputes.
+  {
+    const { page, session } = await openPage(browser, { width: 390, height: 844, touch: true });
+    await page.tap('#tab-3');
+    await page.tap('#edKm2');
+    await session.send('Input.insertText', { text: '1' });
+    expect('touch: 1 平方公里 in 亩', await value(page, 'edMu2'), '1500');
+    await session.send('Input.insertText', { text: '0' });
+    expect('touch: 10 平方公里 in 亩', await value(page, 'edMu2'), '15000');
+    await page.close();
+  }
+  // Where the language writes decimal commas, a typed full stop enters the comma.
+  {
+    const { page } = await openPage(browser, { locale: 'de-DE' });
+    await page.click('#tab-3');
+    await page.focus('#edKm2');
+    await page.keyboard.type('1.5');
+    expect('de-DE: the typed text', await value(page, 'edKm2'), '1,5');
+    expect('de-DE: 1,5 平方公里 in 平方米', await value(page, 'edM2'), '1500000');
+    await page.close();
+  }
+  // The key that closes the error dialog reaches the field only as a release, which must not
+  // recompute the same text and open the dialog again; Ctrl+V types nothing.
+  {
+    const { page } = await openPage(browser);
+    await page.click('#tab-3');
+    await page.focus('#edKm2');
+    await page.keyboard.type('1..');
+    expect('error dialog after "1.."', await dialogOpen(page), true);
+    await page.keyboard.press('Enter');
+    expect('error dialog after Enter', await dialogOpen(page), false);
+    await page.keyboard.type('5');
+    expect('error dialog again on the next edit', await dialogOpen(page), true);
+    await page.keyboard.press('Escape');
+    expect('error dialog after Escape', await dialogOpen(page), false);
+    // Ctrl+C, V, X and Z do nothing in a field: their key presses are refused.
+    await page.evaluate(() => window.addEventListener('keydown', (event) => {
+      window.refused = event.defaultPrevented;
+    }));
+    for (const letter of ['C', 'V', 'X', 'Z']) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(`Key${letter}`);
+      await page.keyboard.up('Control');
+      expect(`Ctrl+${letter} refused`, await page.evaluate(() => window.refused), true);
+    }
+    expect('the text after them', await value(page, 'edKm2'), '1..5');
+    await page.close();
+  }
+  // One column at 360 pixels: no sideways scrolling, boxes at least 44 pixels high in a font of
+  // at least 16 pixels, the numeric keypad asked for.
+  {
+    const { page } = await openPage(browser, { width: 360, height: 740 });
+    for (let tab = 1; tab <= 16; ++tab) {
+      await page.click(`#tab-${tab}`);
+      const layout = await page.evaluate(() => {
+        const inputs = [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')];
+        return {
+          scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
+          low: inputs.filter((input) => input.getBoundingClientRect().height < 44).length,
+          small: inputs.filter((input) => parseFloat(getComputedStyle(input).fontSize) < 16).length,
+          noKeypad: inputs.filter((input) => input.inputMode !== 'decimal').length,
+        };
+      });
+      expect(`tab ${tab} at 360 px`, JSON.stringify(layout), JSON.stringify({ scrolls: false, low: 0, small: 0, noKeypad: 0 }));
+    }
+    await page.close();
+  }
+} finally {
+  await browser.close();
+}
+for (const failure of failures) console.log(`FAILED: ${failure}`);
+console.log(failures.length === 0 ? 'touch typing, the decimal comma, the dialog\'s closing key and the phone layout behave'
+  : `${failures.length} behaviour checks failed`);
+process.exitCode = failures.length === 0 ? 0 : 1;
