@@ -1,6 +1,6 @@
 // What the golden scenarios cannot show, checked in headless Chromium on the single file:
-// touch typing, the German decimal comma, the key that closes the error dialog, and the
-// one-column layout's sizes at a phone's width.
+// touch typing, the German decimal comma, the key that closes the error dialog, that nothing
+// is stored, and the one-column layout's sizes at a phone's width.
 // Usage: node behaviour_test.mjs PAGE_FILE
 import { resolve } from 'node:path';
 import { launchBrowser } from './browser.mjs';
@@ -72,6 +72,9 @@ try {
       expect(`Ctrl+${letter} refused`, await page.evaluate(() => window.refused), true);
     }
     expect('the text after them', await value(page, 'edKm2'), '1..5');
+    // After all that typing the page has set no cookie and stored nothing.
+    const stored = await page.evaluate(() => document.cookie.length + localStorage.length + sessionStorage.length);
+    expect('cookies and stored items', stored, 0);
     await page.close();
   }
   // One column at 360 pixels: no sideways scrolling, boxes at least 44 pixels high in a font of
