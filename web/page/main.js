@@ -17,6 +17,14 @@ function inlineWasm() {
   return bytes;
 }
 
+// Where the tabs wrap onto two rows (the desktop layout), the chosen tab's row lies next to
+// the pages, as on the desktop: the rows wrap upwards unless the tab is in a later row.
+function placeChosenRow(tabs, index) {
+  const list = tabs[0].parentElement;
+  const firstRowEnd = tabs.findIndex((tab) => tab.offsetTop !== tabs[0].offsetTop);
+  list.classList.toggle('later-row-chosen', firstRowEnd > 0 && index >= firstRowEnd);
+}
+
 function bindTabs(tabs, sheets) {
   const select = (index, focus) => {
     tabs.forEach((tab, i) => {
@@ -25,6 +33,7 @@ function bindTabs(tabs, sheets) {
       tab.tabIndex = selected ? 0 : -1;
       sheets[i].sheet.hidden = !selected;
     });
+    placeChosenRow(tabs, index);
     // Fields measured on a hidden tab were left whole: measure them now that they show.
     refreshAllShortened([...sheets[index].sheet.querySelectorAll('.box input')]);
     if (focus) tabs[index].focus();
