@@ -27,15 +27,16 @@ function characterAt(text, offset) {
   return characters.length;
 }
 
-// The blank nearest to where an exponent stands over a note, within two characters (the
-// width estimate drifts over a long note), or -1.
+// Where an exponent stands in a note: the blank nearest to it, within two characters (the
+// width estimate drifts over a long note), or the note's end where it stands just after the
+// text ("10" and its "-4"); -1 where it stands elsewhere.
 function blankUnder(note, exponent) {
   const characters = [...note.caption];
   const index = characterAt(note.caption, exponent.at[0] - note.at[0]);
   for (const step of [0, 1, -1, 2, -2]) {
     if (characters[index + step] === ' ') return index + step;
   }
-  return -1;
+  return index === characters.length ? index : -1;
 }
 
 // An exponent label belongs to the note it overlaps, in the blanks left for it there.
@@ -114,8 +115,9 @@ function buildSheet(page, index) {
   const noteBlock = element('div', { class: 'notes' });
   for (const note of notes) {
     const span = noteElement(note, hosted.get(note));
-    // Blanks and "＝" alone only join fields in the desktop layout.
-    if (/^[\s＝=]*$/.test(note.caption)) span.classList.add('joiner');
+    // Blanks and "＝" alone only join fields, and a bare power of ten ("10" before a unit
+    // caption) only completes one, in the desktop layout; the one column names the units in full.
+    if (/^[\s＝=]*$/.test(note.caption) || /^\d+$/.test(note.caption)) span.classList.add('joiner');
     noteBlock.append(span);
   }
   for (const exponent of loose) noteBlock.append(place(element('sup', { class: 'note' }, exponent.caption), exponent.at));

@@ -21,7 +21,9 @@ function inlineWasm() {
 // the pages, as on the desktop: the rows wrap upwards unless the tab is in a later row.
 function placeChosenRow(tabs, index) {
   const list = tabs[0].parentElement;
-  const firstRowEnd = tabs.findIndex((tab) => tab.offsetTop !== tabs[0].offsetTop);
+  // A chosen tab stands a pixel lower than its row: only a whole row's height is another row.
+  const rowHeight = tabs[0].offsetHeight;
+  const firstRowEnd = tabs.findIndex((tab) => Math.abs(tab.offsetTop - tabs[0].offsetTop) > rowHeight / 2);
   list.classList.toggle('later-row-chosen', firstRowEnd > 0 && index >= firstRowEnd);
 }
 

@@ -1,6 +1,6 @@
 // What the golden scenarios cannot show, checked in headless Chromium on the single file:
 // touch typing, the German decimal comma, the key that closes the error dialog, that nothing
-// is stored, and the one-column layout's sizes at a phone's width.
+// is stored, the desktop layout's rows of tabs, and the one-column layout at a phone's width.
 // Usage: node behaviour_test.mjs PAGE_FILE
 import { resolve } from 'node:path';
 import { launchBrowser } from './browser.mjs';
@@ -77,6 +77,20 @@ try {
     expect('cookies and stored items', stored, 0);
     await page.close();
   }
+  // The desktop layout's two rows of tabs: the chosen tab's row lies next to the pages.
+  {
+    const { page } = await openPage(browser);
+    for (let tab = 1; tab <= 16; ++tab) {
+      await page.click(`#tab-${tab}`);
+      const nextToPages = await page.evaluate((index) => {
+        const tabs = [...document.querySelectorAll('[role="tab"]')];
+        const sheets = document.getElementById('sheets').getBoundingClientRect().top;
+        return Math.abs(tabs[index].getBoundingClientRect().bottom - sheets) <= 2;
+      }, tab - 1);
+      expect(`tab ${tab}'s row next to the pages`, nextToPages, true);
+    }
+    await page.close();
+  }
   // One column at 360 pixels: no sideways scrolling, boxes at least 44 pixels high in a font of
   // at least 16 pixels, the numeric keypad asked for.
   {
@@ -85,14 +99,16 @@ try {
       await page.click(`#tab-${tab}`);
       const layout = await page.evaluate(() => {
         const inputs = [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')];
+        const tops = [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.getBoundingClientRect().top);
         return {
+          tabRows: new Set(tops.map((top) => Math.round(top / 20))).size,
           scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
           low: inputs.filter((input) => input.getBoundingClientRect().height < 44).length,
           small: inputs.filter((input) => parseFloat(getComputedStyle(input).fontSize) < 16).length,
           noKeypad: inputs.filter((input) => input.inputMode !== 'decimal').length,
         };
       });
-      expect(`tab ${tab} at 360 px`, JSON.stringify(layout), JSON.stringify({ scrolls: false, low: 0, small: 0, noKeypad: 0 }));
+      expect(`tab ${tab} at 360 px`, JSON.stringify(layout), JSON.stringify({ tabRows: 1, scrolls: false, low: 0, small: 0, noKeypad: 0 }));
     }
     await page.close();
   }
