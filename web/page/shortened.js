@@ -12,20 +12,54 @@ function exponentLength(text) {
   return match && match.index > 0 ? match[0].length : 0;
 }
 
+// A text's width as measureText gives it, from its characters' advances and each adjacent
+// pair's kerning, each measured once per font: number texts use a dozen characters, and
+// measureText, which shapes its text anew at each call, was most of a key release's cost.
+let measuredFont = null;
+let advances = new Map();
+let kernings = new Map();
+
+function measured(cache, key, measure) {
+  let value = cache.get(key);
+  if (value === undefined) cache.set(key, value = measure());
+  return value;
+}
+
+function advance(character) {
+  return measured(advances, character, () => canvas.measureText(character).width);
+}
+
+function kerning(left, right) {
+  return measured(kernings, left + right,
+    () => canvas.measureText(left + right).width - advance(left) - advance(right));
+}
+
+function textWidth(text, font) {
+  if (measuredFont !== font) {
+    canvas.font = measuredFont = font;
+    advances = new Map();
+    kernings = new Map();
+  }
+  let width = 0;
+  let previous = null;
+  for (const character of text) {
+    width += advance(character);
+    if (previous !== null) width += kerning(previous, character);
+    previous = character;
+  }
+  return width;
+}
+
 export function shortenedToWidth(text, font, width) {
-  if (canvas.font !== font) canvas.font = font;
-  const advance = (part) => canvas.measureText(part).width;
-  const fits = (part) => part.length <= kLongestMeasuredText && advance(part) <= width;
+  const fits = (part) => part.length <= kLongestMeasuredText && textWidth(part, font) <= width;
   if (fits(text)) return text;
   const tail = kEllipsis + text.slice(text.length - exponentLength(text));
   const head = text.slice(0, text.length - (tail.length - 1));
   // The sign alone says nothing: keep at least one character after it.
   const least = Math.min(head.startsWith('-') ? 2 : 1, head.length);
-  let used = advance(tail);
-  let kept = 0;
-  while (kept < head.length && used + advance(head[kept]) <= width) used += advance(head[kept++]);
-  while (kept > least && !fits(head.slice(0, kept) + tail)) --kept;
-  return head.slice(0, Math.max(kept, least)) + tail;
+  let kept = least;
+  while (kept < head.length && fits(head.slice(0, kept + 1) + tail)) ++kept;
+  return head.slice(0, kept) + tail;
 }
 
 // Every field has the same font and text width within a layout (73 pixels on the desktop, the
@@ -54,9 +88,12 @@ export function refreshAllShortened(inputs) {
     const shown = document.activeElement === input || field === null ? input.value
       : shortenedToWidth(input.value, field.font, field.width);
     const shortened = shown !== input.value;
-    input.classList.toggle('shortened', shortened);
-    input.nextElementSibling.textContent = shortened ? shown : '';
-    if (shortened) input.title = input.value; else input.removeAttribute('title');
+    // Most writes leave a field as it was drawn: touch the page only where it changes.
+    const overlay = input.nextElementSibling;
+    const overlayText = shortened ? shown : '';
+    if (overlay.textContent !== overlayText) overlay.textContent = overlayText;
+    if (input.classList.contains('shortened') !== shortened) input.classList.toggle('shortened', shortened);
+    if (shortened) input.title = input.value; else if (input.hasAttribute('title')) input.removeAttribute('title');
   }
 }
 

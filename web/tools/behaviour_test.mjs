@@ -1,6 +1,6 @@
 // What the golden scenarios cannot show, checked in headless Chromium on the single file:
 // touch typing, the German decimal comma, the key that closes the error dialog, that nothing
-// is stored, the desktop layout's rows of tabs, and the one-column layout at a phone's width.
+// is stored, values drawn shortened, the desktop layout's rows of tabs, and the one-column layout at a phone's width.
 // Usage: node behaviour_test.mjs PAGE_FILE
 import { resolve } from 'node:path';
 import { launchBrowser } from './browser.mjs';
@@ -77,6 +77,37 @@ try {
     expect('cookies and stored items', stored, 0);
     await page.close();
   }
+  // A value wider than its field is drawn as its longest head that fits before "…" and its
+  // exponent; a value that fits is drawn whole; the focused field shows its value whole.
+  {
+    const { page } = await openPage(browser);
+    await page.click('#tab-3');
+    await page.focus('#edKm2');
+    await page.keyboard.type('-98765432109876.5');
+    const drawn = await page.evaluate(() => {
+      const canvas = document.createElement('canvas').getContext('2d');
+      return [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')].map((input) => {
+        const style = getComputedStyle(input);
+        canvas.font = style.font;
+        const width = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const fits = (text) => canvas.measureText(text).width <= width;
+        const value = input.value;
+        const overlay = input.nextElementSibling.textContent;
+        if (overlay === '') return { id: input.id, shortened: false, right: document.activeElement === input || fits(value) };
+        const tail = '…' + (/[Ee][+-]?[0-9]+$/.exec(value)?.[0] ?? '');
+        const head = overlay.slice(0, overlay.length - tail.length);
+        const right = overlay.endsWith(tail) && value.startsWith(head) && fits(overlay) &&
+          (head.length === value.length - tail.length + 1 || !fits(value.slice(0, head.length + 1) + tail)) &&
+          input.title === value;
+        return { id: input.id, shortened: true, right };
+      });
+    });
+    expect('fields drawn shortened for a 14-digit 平方公里', drawn.filter((field) => field.shortened).length > 3, true);
+    for (const field of drawn) expect(`${field.id} drawn ${field.shortened ? 'shortened' : 'whole'}`, field.right, true);
+    await page.focus('#edMm2');
+    expect('the focused field drawn whole', await page.$eval('#edMm2', (input) => input.nextElementSibling.textContent), '');
+    await page.close();
+  }
   // The desktop layout's two rows of tabs: the chosen tab's row lies next to the pages.
   {
     const { page } = await openPage(browser);
@@ -116,6 +147,6 @@ try {
   await browser.close();
 }
 for (const failure of failures) console.log(`FAILED: ${failure}`);
-console.log(failures.length === 0 ? 'touch typing, the decimal comma, the dialog\'s closing key and the phone layout behave'
+console.log(failures.length === 0 ? 'touch typing, the decimal comma, the dialog\'s closing key, long values and both layouts behave'
   : `${failures.length} behaviour checks failed`);
 process.exitCode = failures.length === 0 ? 0 : 1;
