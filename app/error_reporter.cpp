@@ -3,6 +3,7 @@
 #include "app/error_reporter.h"
 
 #include "app/fixed_dialog.h"
+#include "fields/shown_message.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,10 +12,6 @@
 
 namespace hdb {
 namespace {
-
-// A message box shows at most this many characters of a message: a pasted megabyte quoted in a
-// conversion error would otherwise make a window wider than any screen.
-constexpr qsizetype kMaxShownMessage = 240;
 
 struct ReporterState {
     QString title = QStringLiteral("Hengdubao");
@@ -99,17 +96,6 @@ QString applicationTitleFor(const QString& executableFileName) {
     return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
-QString elidedInTheMiddle(const QString& message) {
-    if (message.size() <= kMaxShownMessage)
-        return message;
-    const qsizetype half = (kMaxShownMessage - 1) / 2;
-    return message.left(half) + QChar(0x2026) + message.right(half);
-}
-
-QString withFullStop(const QString& message) {
-    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
-}
-
 void ErrorReporter::setApplicationTitle(const QString& title) {
     state().title = title;
 }
@@ -128,7 +114,7 @@ void ErrorReporter::report(const std::exception& error) noexcept {
 
 void ErrorReporter::report(const QString& message) noexcept {
     try {
-        const QString text = elidedInTheMiddle(withFullStop(message));
+        const QString text = QString::fromStdString(shownMessage(message.toStdString()));
         if (state().presenter)
             state().presenter(state().title, text);
         else

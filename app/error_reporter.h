@@ -1,5 +1,6 @@
 // The one application-wide error report: each error is shown in a modal message box captioned
-// with the application title, its message ending in a full stop. Nothing else reports errors.
+// with the application title, its message as shownMessage gives it (ending in a full stop, a
+// long one cut in the middle). Nothing else reports errors.
 #pragma once
 
 #include <QString>
@@ -13,14 +14,6 @@ namespace hdb {
 // letter in upper case, the rest in lower case. "hengdubao" -> "Hengdubao", "HENGDUBAO.EXE" ->
 // "Hengdubao".
 QString applicationTitleFor(const QString& executableFileName);
-
-// "'..' is not a valid floating point value" -> "'..' is not a valid floating point value.";
-// a message that already ends in a full stop is left as it is.
-QString withFullStop(const QString& message);
-
-// A message of more than 240 characters keeps its start and its end around a "…":
-// the quoted text of a conversion error can be a megabyte long.
-QString elidedInTheMiddle(const QString& message);
 
 class ErrorReporter {
   public:

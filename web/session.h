@@ -36,8 +36,4 @@ class Session {
     std::vector<std::vector<GroupState>> pages_;
 };
 
-// The message as the error dialog shows it: with a full stop, and a message of more than 240
-// characters (UTF-16 units, as the desktop counts them) cut to its start and end around "…".
-std::string shownMessage(std::string_view message);
-
 } // namespace hdb::web

@@ -25,8 +25,13 @@ TEST(ErrorReporter, TitleComesFromTheExecutableName) {
 }
 
 TEST(ErrorReporter, AppendsAFullStopOnlyWhenMissing) {
-    EXPECT_EQ(withFullStop("Floating point overflow"), "Floating point overflow.");
-    EXPECT_EQ(withFullStop("Done."), "Done.");
+    QString shown;
+    ErrorReporter::setPresenter([&](const QString&, const QString& message) { shown = message; });
+    ErrorReporter::report(QStringLiteral("Floating point overflow"));
+    EXPECT_EQ(shown, "Floating point overflow.");
+    ErrorReporter::report(QStringLiteral("Done."));
+    EXPECT_EQ(shown, "Done.");
+    ErrorReporter::setPresenter({});
 }
 
 // The default presenter: a modal box with the title, an error icon, the text and OK.
