@@ -1,3 +1,5 @@
+import { place } from './build_page.js';
+
 // The modal error dialog: the caption, the core's message and 确定, as the desktop's message
 // box. The key that closes it (Enter, Escape, Space) is handed back, so that its release in
 // the field beneath does not recompute the same text and open the dialog again.
@@ -42,9 +44,7 @@ export function createAboutDialog(dialog, button, about, windowTexts) {
     text.textContent = line.text;
     text.dataset.name = line.name;
     text.className = `line ${line.colour}`;
-    text.style.setProperty('--x', `${line.at[0]}px`);
-    text.style.setProperty('--y', `${line.at[1]}px`);
-    lines.append(text);
+    lines.append(place(text, line.at));
   }
   dialog.querySelector('.notice').textContent = about.notice;
   dialog.querySelector('.comments').textContent = about.comments;
