@@ -4,12 +4,14 @@
 
 #include "app/error_reporter.h"
 #include "app/field_context_menu.h"
+#include "app/number_field.h"
 #include "fields/key_filter.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include <exception>
 #include <limits>
@@ -77,15 +79,17 @@ char32_t typedCharacter(const QKeyEvent* event) {
 
 ConversionFields::ConversionFields(QObject* parent) : QObject(parent) {}
 
-void ConversionFields::addGroup(GroupPlan plan, std::vector<QLineEdit*> edits) {
+void ConversionFields::addGroup(GroupPlan plan, std::vector<NumberField*> fields) {
     const int group = int(groups_.size());
     std::vector<std::string> startTexts; // the builder's texts count as written by the program
+    std::vector<QLineEdit*> edits(fields.begin(), fields.end());
     for (int field = 0; field < int(edits.size()); ++field) {
-        QLineEdit* edit = edits[field];
+        NumberField* edit = fields[field];
         edit->setMaxLength(std::numeric_limits<int>::max()); // no limit of our own on the text
         edit->setAttribute(Qt::WA_InputMethodEnabled,
                            false); // composed text would bypass the filter
         edit->installEventFilter(this);
+        connect(edit, &NumberField::editedWithoutKey, this, [this, edit] { recomputeSoon(edit); });
         places_.insert(edit, {group, field});
         startTexts.push_back(edit->text().toStdString());
     }
@@ -125,13 +129,23 @@ void ConversionFields::recomputeFrom(QLineEdit* edit) {
     }
 }
 
+void ConversionFields::recomputeSoon(NumberField* edit) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, edit = QPointer<NumberField>(edit)] {
+            if (edit)
+                recomputeFrom(edit);
+        },
+        Qt::QueuedConnection);
+}
+
 bool ConversionFields::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = static_cast<QLineEdit*>(watched);
+    auto* edit = static_cast<NumberField*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (typesSeparatorInstead(key)) {
-            edit->insert(separator_);
+            edit->insertAsTyped(separator_);
             return true;
         }
         return !keyPressAdmitted(key, edit);

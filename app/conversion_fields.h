@@ -1,5 +1,6 @@
 // The binding between the edit boxes of the window and the conversion core: every field gets
-// the key filter on key presses and its group's recompute on key releases.
+// the key filter on key presses, and its group's recompute on key releases and on every change
+// of its text that the user makes without a key (a paste by mouse, a drop).
 #pragma once
 
 #include "fields/group.h"
@@ -16,13 +17,15 @@ class QLineEdit;
 
 namespace hdb {
 
+class NumberField;
+
 class ConversionFields : public QObject {
     Q_OBJECT
   public:
     explicit ConversionFields(QObject* parent = nullptr);
 
     // Binds a group: edits[i] is field i of the plan, in tab order.
-    void addGroup(GroupPlan plan, std::vector<QLineEdit*> edits);
+    void addGroup(GroupPlan plan, std::vector<NumberField*> edits);
 
     // The decimal separator of parser and display format: one character.
     void setDecimalSeparator(const QString& separator);
@@ -47,6 +50,9 @@ class ConversionFields : public QObject {
 
     bool keyPressAdmitted(const QKeyEvent* event, const QLineEdit* edit) const;
     bool typesSeparatorInstead(const QKeyEvent* event) const;
+    // A change without a key recomputes once the change is complete, as a key release over
+    // the changed text would: after the menu, the drop or the click that made it has returned.
+    void recomputeSoon(NumberField* edit);
 
     std::vector<BoundGroup> groups_;
     QHash<const QObject*, Place> places_;

@@ -3,8 +3,10 @@
 #include "app/number_field.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -53,7 +55,39 @@ QString shortenedToWidth(const QString& text, const QFontMetrics& metrics, int w
     return head.left(std::max(kept, least)) + tail;
 }
 
-NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
+    // textEdited comes for every change the user makes, never for setText; a key press in the
+    // box is left to its release, which recomputes once however long the key is held.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!inKeyPress_)
+            emit editedWithoutKey();
+    });
+}
+
+void NumberField::keyPressEvent(QKeyEvent* event) {
+    inKeyPress_ = true;
+    QLineEdit::keyPressEvent(event);
+    inKeyPress_ = false;
+}
+
+// QLineEdit selects the whole text on keyboard focus with the caret at its end, and scrolls a
+// long text so that the caret shows: "-1.23456789012346E22" would read "89012346E22". A click
+// places the caret where it fell and selects nothing, so it is left alone.
+void NumberField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!text().isEmpty() && selectedText().size() == text().size())
+        selectAllFromStart();
+}
+
+void NumberField::insertAsTyped(const QString& typed) {
+    inKeyPress_ = true;
+    insert(typed);
+    inKeyPress_ = false;
+}
+
+void NumberField::selectAllFromStart() {
+    setSelection(int(text().size()), -int(text().size()));
+}
 
 QString NumberField::shownText() const {
     if (hasFocus())

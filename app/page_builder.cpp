@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFieldTextMargin = 1;
 
-QLineEdit* createField(const pages::Field& field, QWidget* sheet) {
+NumberField* createField(const pages::Field& field, QWidget* sheet) {
     auto* edit = new NumberField(sheet);
     edit->setObjectName(qstring(field.name));
     edit->setGeometry(field.at.left, field.at.top, kFieldWidth, kFieldHeight);
@@ -36,7 +36,7 @@ BuiltPage buildPage(const pages::Page& page, QWidget* parent) {
     for (const pages::Group& group : page.groups) {
         BuiltGroup builtGroup{pages::planFor(group), {}};
         for (const pages::Field& field : group.fields) {
-            QLineEdit* edit = createField(field, built.sheet);
+            NumberField* edit = createField(field, built.sheet);
             createLabel(field.caption, built.sheet);
             builtGroup.edits.push_back(edit);
             built.fields.push_back(edit);

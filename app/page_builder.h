@@ -11,12 +11,14 @@ class QWidget;
 
 namespace hdb {
 
+class NumberField;
+
 inline constexpr int kFieldWidth = 73;
 inline constexpr int kFieldHeight = 20;
 
 struct BuiltGroup {
     GroupPlan plan;
-    std::vector<QLineEdit*> edits; // in tab order
+    std::vector<NumberField*> edits; // in tab order
 };
 
 struct BuiltPage {

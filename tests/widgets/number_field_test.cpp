@@ -1,5 +1,6 @@
 // A value wider than its field keeps its sign, leading digits and exponent in sight while the
-// field lacks the focus; the field's text, tooltip, accessible value and Copy stay whole.
+// field lacks the focus, and its sign and leading digits when it takes the focus from the
+// keyboard; the field's text, tooltip, accessible value and Copy stay whole.
 #include "app/main_window.h"
 #include "app/number_field.h"
 #include "app/page_control.h"
@@ -122,6 +123,46 @@ TEST_F(NumberFieldInWindow, ATextThatFitsIsDrawnAsIs) {
     QHelpEvent hover(QEvent::ToolTip, {5, 5}, inch->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(inch, &hover);
     EXPECT_TRUE(QToolTip::text().isEmpty()) << QToolTip::text().toStdString();
+}
+
+// Tab into a field whose text is wider than it: the box draws the start of the text, as it
+// draws a text that fits, not its end ("89012346E22" for -1.23456789012346E22).
+TEST_F(NumberFieldInWindow, KeyboardFocusShowsTheStartOfALongText) {
+    metre->selectAll();
+    QTest::keyClicks(metre, "-12345678901234567890.123456789");
+    const QString whole = "-1.23456789012346E22";
+    ASSERT_EQ(millimetre->text(), whole);
+
+    QTest::keyClick(metre, Qt::Key_Tab); // into 毫米, which selects its whole text
+    ASSERT_TRUE(millimetre->hasFocus());
+    ASSERT_EQ(millimetre->selectedText(), whole);
+    const QImage longText = millimetre->grab().toImage();
+
+    // The same box holding only a head of the text that fits, focused and selected alike: its
+    // left half must look the same.
+    const QString head = "-1.23456";
+    metre->setFocus(Qt::TabFocusReason);
+    millimetre->setText(head);
+    QTest::keyClick(metre, Qt::Key_Tab);
+    ASSERT_EQ(millimetre->selectedText(), head);
+    const QImage headText = millimetre->grab().toImage();
+    const QRect leftHalf(0, 0, millimetre->width() / 2, millimetre->height());
+    EXPECT_EQ(longText.copy(leftHalf), headText.copy(leftHalf));
+
+    // Typing still replaces the whole text.
+    QTest::keyClicks(millimetre, "5");
+    EXPECT_EQ(millimetre->text(), "5");
+}
+
+// A click places the caret where it falls and selects nothing.
+TEST_F(NumberFieldInWindow, AClickLeavesTheCaretWhereItFell) {
+    metre->setFocus(Qt::TabFocusReason);
+    const QPoint nearStart(millimetre->fontMetrics().horizontalAdvance("1.2") + 4,
+                           millimetre->height() / 2);
+    QTest::mouseClick(millimetre, Qt::LeftButton, {}, nearStart);
+    ASSERT_TRUE(millimetre->hasFocus());
+    EXPECT_FALSE(millimetre->hasSelectedText());
+    EXPECT_EQ(millimetre->cursorPosition(), 3);
 }
 
 } // namespace

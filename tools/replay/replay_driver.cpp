@@ -5,6 +5,7 @@
 #include "app/about_dialog.h"
 #include "app/error_reporter.h"
 #include "app/main_window.h"
+#include "app/number_field.h"
 #include "app/page_control.h"
 #include "app/quiet_banner.h"
 
@@ -166,9 +167,11 @@ QLineEdit* ReplayDriver::visibleFieldNamed(const QString& name) {
     return field;
 }
 
+// As Tab gives it: the whole text selected, the caret at its start.
 void ReplayDriver::focusField(QLineEdit* field) {
     field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
+    if (auto* number = qobject_cast<NumberField*>(field))
+        number->selectAllFromStart(); // when it had the focus already
 }
 
 void ReplayDriver::sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
@@ -222,6 +225,8 @@ void ReplayDriver::key(const QString& name, const QString& keyName) {
     sendKey(named->second.key, QString::fromLatin1(named->second.text), named->second.modifiers);
 }
 
+// As the context menu's Paste: inserted unfiltered at the caret, which changes the text without
+// a key, so the group recomputes at once.
 void ReplayDriver::paste(const QString& name, const QString& text) {
     if (QLineEdit* field = visibleFieldNamed(name))
         field->insert(text);
