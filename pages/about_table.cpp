@@ -38,9 +38,11 @@ const WindowTexts& windowTexts() {
     static const WindowTexts texts{
         .title = "衡度宝",
         .bannerText = "衡度宝 · 单位换算",
+        .aboutName = "关于本软件",
         .aboutHint = "我是谁？",
         .exitCaption = "退出",
         .exitHint = "收工，走人",
+        .tabsName = "换算类别",
     };
     return texts;
 }

@@ -37,9 +37,11 @@ const AboutTable& aboutTable();
 struct WindowTexts {
     std::string_view title;       // the main window's caption
     std::string_view bannerText;  // what the banner panel shows without a banner control
+    std::string_view aboutName;   // what a screen reader calls the About button, a picture alone
     std::string_view aboutHint;   // the About button's tooltip
     std::string_view exitCaption; // the Exit button's text under its icon
     std::string_view exitHint;
+    std::string_view tabsName; // what a screen reader calls the row of tabs
 };
 
 const WindowTexts& windowTexts();

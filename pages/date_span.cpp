@@ -58,6 +58,10 @@ const DateSpanTable& dateSpanTable() {
         .secondPicker = {459, 64, 113, 20},
         .spanResult = {.name = "lblWeek", .caption = "共？", .at = {584, 69}},
         .yearResult = {.name = "Label9", .caption = "共？", .at = {400, 109}},
+        .calendarName = "月历",
+        .previousMonthName = "上个月",
+        .nextMonthName = "下个月",
+        .yearBoxName = "年份",
     };
     return table;
 }

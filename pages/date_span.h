@@ -25,6 +25,11 @@ struct DateSpanTable {
     Rect secondPicker;  // DateTimePicker2
     Label spanResult;   // lblWeek, in blue
     Label yearResult;   // Label9, in blue
+    // What a screen reader calls the calendar and its parts that show no text of their own.
+    std::string_view calendarName;
+    std::string_view previousMonthName;
+    std::string_view nextMonthName;
+    std::string_view yearBoxName;
 };
 
 const DateSpanTable& dateSpanTable();

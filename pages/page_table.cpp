@@ -35,6 +35,10 @@ std::string accessibleName(const Field& field) {
     return name;
 }
 
+std::string_view quantityOf(const Page& page, const Group& group) {
+    return group.quantity.empty() ? page.caption : group.quantity;
+}
+
 GroupPlan planFor(const Group& group) {
     GroupPlan plan;
     for (const Field& field : group.fields)

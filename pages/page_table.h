@@ -28,6 +28,9 @@ struct Label {
     LabelFont font = LabelFont::window;
     int width = 0; // 0: as wide as its caption
     int height = 0;
+    // What an exponent label stands for when its note is read as text, where that is not its
+    // caption in superscript: a raised "0" drawn as a degree sign reads "°".
+    std::string_view spokenAs;
 };
 
 struct Field {
@@ -49,7 +52,8 @@ std::string accessibleName(const Field& field);
 
 struct Group {
     std::string_view hub;
-    std::vector<Field> fields;                // in tab order
+    std::string_view quantity; // what its fields measure, where the tab holds two groups
+    std::vector<Field> fields; // in tab order
     std::vector<std::string_view> writeOrder; // every field but the hub; empty: tab order
 };
 
@@ -60,6 +64,9 @@ struct Page {
     std::vector<Label> labels;  // every label that is not a field's unit caption
     bool hostsDateSpan = false; // the date-span calculator stands below the fields
 };
+
+// What the group's fields measure: its own quantity, else the tab's caption ("长度").
+std::string_view quantityOf(const Page& page, const Group& group);
 
 // The group's plan for the recompute: names resolved to tab-order indices. Throws
 // std::logic_error when the table names a hub or write-order field it does not hold.

@@ -72,6 +72,7 @@ const Page& lightPage() {
         .groups = {
             {
                 .hub = "edLx",
+                .quantity = "光照度",
                 .fields = {
                     {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx"},
                     {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
@@ -79,6 +80,7 @@ const Page& lightPage() {
             },
             {
                 .hub = "edKanm",
+                .quantity = "光亮度",
                 .fields = {
                     {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2"},
                     {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
@@ -123,6 +125,7 @@ const Page& dosePage() {
         .groups = {
             {
                 .hub = "edGy",
+                .quantity = "吸收剂量",
                 .fields = {
                     {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy"},
                     {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .toHub = {div("100")}, .fromHub = {mul("100")}},
@@ -130,6 +133,7 @@ const Page& dosePage() {
             },
             {
                 .hub = "edSv",
+                .quantity = "剂量当量",
                 .fields = {
                     {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv"},
                     {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .toHub = {div("100")}, .fromHub = {mul("100")}},

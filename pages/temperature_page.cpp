@@ -22,9 +22,9 @@ const Page& temperaturePage() {
         .labels = {
             {.name = "Label161", .caption = "英文单位符号: 开尔文(K )、摄氏度( C)、华氏度( F)、列氏度( R)。", .at = {24, 288}},
             // raised zeros standing for the degree signs, over the blanks in front of C, F and R
-            {.name = "Label162", .caption = "0", .at = {223, 285}, .font = LabelFont::exponent},
-            {.name = "Label163", .caption = "0", .at = {295, 284}, .font = LabelFont::exponent},
-            {.name = "Label164", .caption = "0", .at = {367, 285}, .font = LabelFont::exponent},
+            {.name = "Label162", .caption = "0", .at = {223, 285}, .font = LabelFont::exponent, .spokenAs = "°"},
+            {.name = "Label163", .caption = "0", .at = {295, 284}, .font = LabelFont::exponent, .spokenAs = "°"},
+            {.name = "Label164", .caption = "0", .at = {367, 285}, .font = LabelFont::exponent, .spokenAs = "°"},
         },
     };
     return page;
