@@ -65,6 +65,20 @@ int DatePicker::roomForText() const {
     return editField.width() - margins.left() - margins.right() - kEditBoxOwnRoom;
 }
 
+void DatePicker::setResultLines(const QList<QLabel*>& lines) {
+    resultLines_.clear();
+    for (QLabel* line : lines)
+        resultLines_.append(line);
+}
+
+QList<QLabel*> DatePicker::resultLines() const {
+    QList<QLabel*> lines;
+    for (const QPointer<QLabel>& line : resultLines_)
+        if (line)
+            lines.append(line);
+    return lines;
+}
+
 // One focus stop: Tab and Shift+Tab leave the picker instead of stepping through its parts.
 bool DatePicker::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
 
 class QLocale;
 
@@ -17,12 +20,22 @@ class DatePicker : public QDateEdit {
     // (with a four-digit year) where the long one does not fit the picker.
     void useLocale(const QLocale& locale);
 
+    // The lines that show what the picked dates come to: a screen reader hears them as the
+    // picker's description, and finds them as the controls the picker controls.
+    void setResultLines(const QList<QLabel*>& lines);
+    QList<QLabel*> resultLines() const;
+
+    // The edit box that shows the date, for its accessible text.
+    QLineEdit* editBox() const { return lineEdit(); }
+
   protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QList<QPointer<QLabel>> resultLines_;
+
     int widestDate(const QString& format, const QLocale& locale) const;
     int roomForText() const;
     void selectPartAt(int cursorPosition);

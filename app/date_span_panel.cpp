@@ -2,17 +2,21 @@
 // stored with, so every span is a whole number of days and the year line ends in .93.
 #include "app/date_span_panel.h"
 
+#include "app/accessibility.h"
 #include "app/date_picker.h"
 #include "app/focus_ring.h"
 #include "app/table_widgets.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTime>
+#include <QToolButton>
 #include <QWidget>
 
 namespace hdb {
@@ -27,7 +31,8 @@ QDate dateOf(const pages::DateTimeValue& value) {
 // 22:20:43.05 as a time of the picker: the nearest millisecond of the stored fraction.
 QTime timeOf(const pages::DateTimeValue& value) {
     const Number half = Number(1) / 2;
-    return QTime::fromMSecsSinceStartOfDay(int(static_cast<long long>(value.timeOfDay * 86400000 + half)));
+    return QTime::fromMSecsSinceStartOfDay(
+        int(static_cast<long long>(value.timeOfDay * 86400000 + half)));
 }
 
 // The calendar's table of days: its rows (the day names and six weeks) share the table's
@@ -47,14 +52,18 @@ void fitAndFrameDays(QCalendarWidget* calendar) {
 DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     : QObject(timeSheet), initial_(pages::initialPickerValue()) {
     const pages::DateSpanTable& table = pages::dateSpanTable();
-    createLabel(table.fromLabel, timeSheet);
+    QLabel* from = createLabel(table.fromLabel, timeSheet);
     firstPicker_ = createPicker(table.firstPicker, timeSheet);
     firstPicker_->setObjectName(QStringLiteral("DateTimePicker1"));
-    createLabel(table.toLabel, timeSheet);
+    from->setBuddy(firstPicker_); // "从" names the first picker for a screen reader
+    QLabel* to = createLabel(table.toLabel, timeSheet);
     secondPicker_ = createPicker(table.secondPicker, timeSheet);
     secondPicker_->setObjectName(QStringLiteral("DateTimePicker2"));
+    to->setBuddy(secondPicker_);
     spanResult_ = createResultLine(table.spanResult, timeSheet);
     yearResult_ = createResultLine(table.yearResult, timeSheet);
+    for (DatePicker* picker : {firstPicker_, secondPicker_})
+        picker->setResultLines({spanResult_, yearResult_});
 
     monthCalendar_ = new QCalendarWidget(timeSheet);
     monthCalendar_->setObjectName(QStringLiteral("MonthCalendar1"));
@@ -62,6 +71,7 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     fitAndFrameDays(monthCalendar_);
+    nameCalendarParts(table);
     setLocale(locale);
 
     connect(firstPicker_, &DatePicker::dateChanged, this, &DateSpanPanel::pickerChanged);
@@ -75,12 +85,30 @@ DatePicker* DateSpanPanel::createPicker(const pages::Rect& at, QWidget* sheet) {
     return picker;
 }
 
-QLabel* DateSpanPanel::createResultLine(const pages::Label& label, QWidget* sheet) {
-    QLabel* line = createLabel(label, sheet);
+DateResultLine* DateSpanPanel::createResultLine(const pages::Label& label, QWidget* sheet) {
+    auto* line = new DateResultLine(sheet);
+    setUpLabel(line, label);
+    line->setPickers({firstPicker_, secondPicker_});
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     line->setPalette(palette);
     return line;
+}
+
+// The calendar, its table of days and the parts of its bar that show an arrow or a number
+// alone get names from the table; the month and year buttons are named by their text.
+void DateSpanPanel::nameCalendarParts(const pages::DateSpanTable& table) {
+    monthCalendar_->setAccessibleName(qstring(table.calendarName));
+    if (auto* days = monthCalendar_->findChild<QTableView*>())
+        days->setAccessibleName(qstring(table.calendarName));
+    const std::pair<const char*, std::string_view> parts[] = {
+        {"qt_calendar_prevmonth", table.previousMonthName},
+        {"qt_calendar_nextmonth", table.nextMonthName},
+        {"qt_calendar_yearedit", table.yearBoxName},
+    };
+    for (const auto& [objectName, name] : parts)
+        if (auto* part = monthCalendar_->findChild<QWidget*>(QLatin1String(objectName)))
+            part->setAccessibleName(qstring(name));
 }
 
 void DateSpanPanel::setLocale(const QLocale& locale) {
@@ -106,6 +134,27 @@ void DateSpanPanel::pickerChanged() {
         qstring(pages::yearCaption(shortDate, pages::daysIntoYear(to), separator)));
     spanResult_->adjustSize();
     yearResult_->adjustSize();
+    // The pickers' description is what the lines say.
+    if (screenReaderListens()) {
+        for (DatePicker* picker : {firstPicker_, secondPicker_}) {
+            QAccessibleEvent changed(picker, QAccessible::DescriptionChanged);
+            announce(changed);
+        }
+    }
+}
+
+void DateResultLine::setPickers(const QList<DatePicker*>& pickers) {
+    pickers_.clear();
+    for (DatePicker* picker : pickers)
+        pickers_.append(picker);
+}
+
+QList<DatePicker*> DateResultLine::pickers() const {
+    QList<DatePicker*> pickers;
+    for (const QPointer<DatePicker>& picker : pickers_)
+        if (picker)
+            pickers.append(picker);
+    return pickers;
 }
 
 } // namespace hdb

@@ -4,17 +4,32 @@
 
 #include "pages/date_span.h"
 
+#include <QLabel>
+#include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 
 class QCalendarWidget;
 class QDate;
-class QLabel;
 class QWidget;
 
 namespace hdb {
 
 class DatePicker;
+
+// A result line of the calculator, which knows the pickers whose dates it shows the outcome of.
+class DateResultLine : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+    void setPickers(const QList<DatePicker*>& pickers);
+    QList<DatePicker*> pickers() const;
+
+  private:
+    QList<QPointer<DatePicker>> pickers_;
+};
 
 class DateSpanPanel : public QObject {
     Q_OBJECT
@@ -28,7 +43,8 @@ class DateSpanPanel : public QObject {
 
   private:
     DatePicker* createPicker(const pages::Rect& at, QWidget* sheet);
-    QLabel* createResultLine(const pages::Label& label, QWidget* sheet);
+    DateResultLine* createResultLine(const pages::Label& label, QWidget* sheet);
+    void nameCalendarParts(const pages::DateSpanTable& table);
     pages::DateTimeValue valueOf(const DatePicker* picker) const;
     void pickerChanged(); // both pickers, whichever changed
 
@@ -36,8 +52,8 @@ class DateSpanPanel : public QObject {
     pages::DateTimeValue initial_;
     DatePicker* firstPicker_ = nullptr;
     DatePicker* secondPicker_ = nullptr;
-    QLabel* spanResult_ = nullptr;
-    QLabel* yearResult_ = nullptr;
+    DateResultLine* spanResult_ = nullptr;
+    DateResultLine* yearResult_ = nullptr;
     QCalendarWidget* monthCalendar_ = nullptr;
 };
 

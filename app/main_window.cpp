@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/banner_host.h"
 #include "app/conversion_fields.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
         options_.locale = [] { return QLocale::system(); };
     if (!options_.showAbout)
         options_.showAbout = showAboutDialog;
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("DWMainForm"));
     setWindowTitle(qstring(pages::windowTexts().title));
     resize(kClientWidth, kClientHeight);
@@ -83,6 +85,7 @@ QWidget* MainWindow::createPanel() {
     about->setIcon(QIcon(QStringLiteral(":/icons/about.png")));
     about->setIconSize({32, 32});
     about->setToolTip(qstring(pages::windowTexts().aboutHint));
+    about->setAccessibleName(qstring(pages::windowTexts().aboutName)); // it shows no text
     connect(about, &QToolButton::clicked, this, [this] { options_.showAbout(this); });
 
     QToolButton* exit = createToolButton(QStringLiteral("SpeedButton8"), panel);

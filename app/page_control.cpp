@@ -2,9 +2,12 @@
 // everything through QStyle so that the strip and its pane look like a native tab widget.
 #include "app/page_control.h"
 
+#include "app/accessibility.h"
+#include "app/tab_strip.h"
+
+#include <QAccessible>
 #include <QCursor>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHoverEvent>
 #include <QKeyEvent>
@@ -110,11 +113,10 @@ int pageCycleStep(const QKeyEvent& event) {
 
 } // namespace
 
-PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
-    // TabFocus as QTabBar has: a click picks a page without pulling focus out of a field.
-    setFocusPolicy(Qt::TabFocus);
+PageControl::PageControl(QWidget* parent)
+    : QWidget(parent), strip_(new TabStrip(this)), stack_(new QStackedWidget(this)) {
+    setFocusProxy(strip_);
     setAttribute(Qt::WA_Hover);
-    setAccessibleName(tr("页面"));
     connect(stack_, &QStackedWidget::widgetRemoved, this, &PageControl::forgetPage);
 }
 
@@ -153,7 +155,22 @@ void PageControl::setCurrentIndex(int index) {
     current_ = index;
     stack_->setCurrentIndex(index);
     relayout();
+    announceCurrentTab();
     emit currentChanged(index);
+}
+
+// As QTabBar tells it: the newly selected tab, and the focus on it when the strip has the focus.
+void PageControl::announceCurrentTab() {
+    if (!screenReaderListens())
+        return;
+    if (strip_->hasFocus()) {
+        QAccessibleEvent focus(strip_, QAccessible::Focus);
+        focus.setChild(current_);
+        announce(focus);
+    }
+    QAccessibleEvent selection(strip_, QAccessible::Selection);
+    selection.setChild(current_);
+    announce(selection);
 }
 
 QWidget* PageControl::page(int index) const {
@@ -162,6 +179,10 @@ QWidget* PageControl::page(int index) const {
 
 QWidget* PageControl::currentPage() const {
     return stack_->currentWidget();
+}
+
+QString PageControl::tabText(int index) const {
+    return captions_.value(index);
 }
 
 QRect PageControl::tabRect(int index) const {
@@ -299,17 +320,6 @@ void PageControl::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The focus rect sits on the current tab, so it must appear and vanish with the focus.
-void PageControl::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void PageControl::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 const std::vector<QSize>& PageControl::naturalTabSizes() const {
     if (naturalSizes_.size() == std::size_t(captions_.size()))
         return naturalSizes_;
@@ -442,6 +452,7 @@ void PageControl::relayout() {
     }
     const QStyleOptionTabWidgetFrame frame = frameOption(rect(), rowCount_ * rowHeight_);
     stack_->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &frame, this));
+    strip_->setGeometry(0, 0, width(), rowCount_ * rowHeight_);
     updateHover();
     update();
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 class QEvent;
-class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -22,6 +21,8 @@ class QStyleOptionTab;
 class QStyleOptionTabWidgetFrame;
 
 namespace hdb {
+
+class TabStrip;
 
 // A tabbed page control: a strip of tabs that wraps onto as many rows as the width needs, over a
 // stack of pages. As in the native multi-line tab control, the row holding the current tab is the
@@ -40,6 +41,11 @@ class PageControl : public QWidget {
     void setCurrentIndex(int index);
     QWidget* page(int index) const;
     QWidget* currentPage() const;
+    // The caption of tab `index`; empty for an out-of-range index.
+    QString tabText(int index) const;
+    // The row of tabs as a widget: the keyboard focus of the control, and its page tab list
+    // for a screen reader.
+    TabStrip* tabStrip() const { return strip_; }
     // In PageControl coordinates; an empty rect for an out-of-range index.
     QRect tabRect(int index) const;
     int rowCount() const;
@@ -59,8 +65,6 @@ class PageControl : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // Cached until the captions, the font or the style change.
@@ -77,7 +81,9 @@ class PageControl : public QWidget {
     void relayout();
     void updateHover();
     void forgetPage(int index);
+    void announceCurrentTab();
 
+    TabStrip* strip_ = nullptr; // first, so that it comes before the pages in the focus chain
     QStackedWidget* stack_ = nullptr;
     QStringList captions_;
     std::vector<QRect> tabRects_;

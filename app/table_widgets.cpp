@@ -14,7 +14,13 @@ QString qstring(std::string_view text) {
 }
 
 QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
-    auto* widget = new QLabel(qstring(label.caption), sheet);
+    auto* widget = new QLabel(sheet);
+    setUpLabel(widget, label);
+    return widget;
+}
+
+void setUpLabel(QLabel* widget, const pages::Label& label) {
+    widget->setText(qstring(label.caption));
     widget->setObjectName(qstring(label.name));
     widget->setTextFormat(Qt::PlainText);
     if (label.font == pages::LabelFont::exponent)
@@ -27,7 +33,6 @@ QLabel* createLabel(const pages::Label& label, QWidget* sheet) {
         widget->resize(label.width > 0 ? label.width : natural.width(),
                        label.height > 0 ? label.height : natural.height());
     }
-    return widget;
 }
 
 } // namespace hdb

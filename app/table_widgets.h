@@ -18,5 +18,7 @@ QString qstring(std::string_view text);
 // A label of a table at its place on `sheet`, in its font; sized to its caption when its page
 // is first shown, unless the table gives its size.
 QLabel* createLabel(const pages::Label& label, QWidget* sheet);
+// The same for a label made by the caller, of a class of its own.
+void setUpLabel(QLabel* widget, const pages::Label& label);
 
 } // namespace hdb

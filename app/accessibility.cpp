@@ -1,0 +1,54 @@
+// Accessible factory. Qt asks it with each class name of a widget, most derived first.
+#include "app/accessibility.h"
+
+#include "app/accessible_date_span.h"
+#include "app/accessible_sheet.h"
+#include "app/accessible_tabs.h"
+#include "app/date_picker.h"
+#include "app/date_span_panel.h"
+#include "app/page_sheet.h"
+#include "app/tab_strip.h"
+
+#include <QAccessible>
+
+namespace hdb {
+namespace {
+
+std::function<void(QAccessibleEvent&)>& listener() {
+    static std::function<void(QAccessibleEvent&)> registered;
+    return registered;
+}
+
+QAccessibleInterface* programInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("hdb::TabStrip"))
+        return new TabListAccessible(static_cast<TabStrip*>(object));
+    if (className == QLatin1String("hdb::PageSheet"))
+        return new PageSheetAccessible(static_cast<PageSheet*>(object));
+    if (className == QLatin1String("hdb::DatePicker"))
+        return new DatePickerAccessible(static_cast<DatePicker*>(object));
+    if (className == QLatin1String("hdb::DateResultLine"))
+        return new DateResultAccessible(static_cast<DateResultLine*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(programInterface); // installed once, however often asked
+}
+
+bool screenReaderListens() {
+    return QAccessible::isActive() || listener();
+}
+
+void announce(QAccessibleEvent& event) {
+    if (listener())
+        listener()(event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void setAnnouncementListener(std::function<void(QAccessibleEvent&)> newListener) {
+    listener() = std::move(newListener);
+}
+
+} // namespace hdb

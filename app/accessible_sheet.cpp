@@ -1,0 +1,38 @@
+// Sheet children, chosen as QAccessibleWidget chooses a widget's, less the raised exponents.
+#include "app/accessible_sheet.h"
+
+#include "app/page_sheet.h"
+
+#include <QFocusFrame>
+
+namespace hdb {
+
+PageSheetAccessible::PageSheetAccessible(PageSheet* sheet) : QAccessibleWidget(sheet) {}
+
+QWidgetList PageSheetAccessible::children() const {
+    const auto* sheet = static_cast<const PageSheet*>(widget());
+    QWidgetList children;
+    for (QObject* object : sheet->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !qobject_cast<QFocusFrame*>(child) &&
+            !sheet->isReadWithinNote(child))
+            children.append(child);
+    }
+    return children;
+}
+
+int PageSheetAccessible::childCount() const {
+    return int(children().size());
+}
+
+QAccessibleInterface* PageSheetAccessible::child(int index) const {
+    const QWidgetList list = children();
+    return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
+                                             : nullptr;
+}
+
+int PageSheetAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+}
+
+} // namespace hdb
