@@ -18,6 +18,9 @@ class PageSheet : public QWidget {
     void readWithinNote(QWidget* exponent);
     bool isReadWithinNote(const QWidget* widget) const;
 
+  protected:
+    bool focusNextPrevChild(bool next) override;
+
   private:
     QList<QPointer<QWidget>> readWithinNotes_;
 };
