@@ -40,8 +40,10 @@ Wide product(std::uint64_t a, std::uint64_t b) {
 // The long division of Hacker's Delight (divlu) in base 2^32, with d already normalized. Each
 // quotient digit is first estimated from the leading digits alone, q = (two leading digits of
 // the remainder) / (d's leading digit); with d's top bit set that estimate is at most two
-// above the true digit (Knuth's Theorem B), and the test against d's second digit brings it
-// down to the true digit or one above, which the final check corrects.
+// above the true digit (Knuth's Theorem B). Since d has only two digits, the test against its
+// second one is exact: q * d exceeds the partial remainder exactly when q * dLow > rest * 2^32
+// + next, so lowering q while it holds leaves the true digit, and no correction follows the
+// subtraction. Once rest reaches 2^32 the test cannot hold any more, and the loop stops.
 QuotientRemainder portableQuotient(Wide n, std::uint64_t d) {
     assert((d & (std::uint64_t{1} << 63)) != 0 && n.high < d);
     constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
@@ -139,6 +141,11 @@ Wide shiftRightJam(Wide w, int n) {
 // whenever the exact rest lies above the half, and only then.
 bool roundsUp(std::uint64_t kept, std::uint64_t below) {
     return below > kTopBit || (below == kTopBit && (kept & 1) != 0);
+}
+
+// A NaN as the hardware's functions give it back: the same, with its quiet bit set.
+ExtendedFloat quieted(const ExtendedFloat& x) {
+    return ExtendedFloat::fromBits(x.signBit(), x.biasedExponent(), x.significand() | kTopBit >> 1);
 }
 
 ExtendedFloat zero(bool negative) {
@@ -353,10 +360,27 @@ std::uint64_t ExtendedFloat::toUint64() const {
     return significand_ >> (63 - exponent);
 }
 
+namespace {
+
+// The double's encoding, copied rather than std::bit_cast, which the libc++ of Debian's
+// emscripten lacks.
+double doubleFromEncoding(std::uint64_t encoding) {
+    double result;
+    std::memcpy(&result, &encoding, sizeof result);
+    return result;
+}
+
+} // namespace
+
 double ExtendedFloat::toDouble() const {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    if (isNaN(*this))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (isNaN(*this)) {
+        // The payload's leading 52 bits below the integer bit, with the quiet bit set.
+        constexpr std::uint64_t kExponentField = std::uint64_t{0x7FF} << 52;
+        constexpr std::uint64_t kQuiet = std::uint64_t{1} << 51;
+        const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
+        return doubleFromEncoding((negative_ ? kTopBit : 0) | kExponentField | kQuiet | payload);
+    }
     if (isInfinite(*this))
         return negative_ ? -kInfinity : kInfinity;
     if (isZero(*this))
@@ -380,11 +404,7 @@ double ExtendedFloat::toDouble() const {
     // and one that rounds up to 2^52 becomes the smallest normal the same way.
     const std::uint64_t field = biased == 0 ? 0 : std::uint64_t(biased - 1) << 52;
     const std::uint64_t sign = negative_ ? kTopBit : 0;
-    // Copied rather than std::bit_cast, which the libc++ of Debian's emscripten lacks.
-    const std::uint64_t encoding = sign | (field + kept);
-    double result;
-    std::memcpy(&result, &encoding, sizeof result);
-    return result;
+    return doubleFromEncoding(sign | (field + kept));
 }
 
 ExtendedFloat fabs(const ExtendedFloat& x) {
@@ -394,6 +414,8 @@ ExtendedFloat fabs(const ExtendedFloat& x) {
 }
 
 ExtendedFloat floor(const ExtendedFloat& x) {
+    if (isNaN(x))
+        return quieted(x);
     if (!isfinite(x) || isZero(x) || x.exponent_ >= kBias + 63)
         return x;            // from 2^63 on every value is an integer
     if (x.exponent_ < kBias) // |x| < 1
@@ -411,6 +433,8 @@ ExtendedFloat floor(const ExtendedFloat& x) {
 
 ExtendedFloat frexp(const ExtendedFloat& x, int* exponent) {
     *exponent = 0;
+    if (isNaN(x))
+        return quieted(x);
     if (!isfinite(x) || isZero(x))
         return x;
     const Unpacked u = unpack(x);

@@ -11,11 +11,12 @@ namespace hdb {
 
 // Sign, 15-bit biased exponent and 64-bit significand whose leading bit is stored, as in the
 // x87 register format. +, -, * and / round the exact result once to nearest, ties to even,
-// at 64 bits; results below 2^-16382 are subnormal and go to zero below half of 2^-16445, and
-// results of 2^16384 or more after rounding are infinite, all as on the hardware with its
-// default control word. A NaN is produced only by an invalid operation (inf - inf, 0 * inf,
-// 0 / 0, inf / inf) and has the hardware's default pattern; NaN operands give that same NaN,
-// since nothing in the core looks at a NaN's payload.
+// at 64 bits; results below 2^-16382 are subnormal, those of at most half of 2^-16445 go to
+// zero (exactly half is a tie, which goes to the even zero), and results of 2^16384 or more
+// after rounding are infinite, all as on the hardware with its default control word. A NaN
+// is produced only by an invalid operation (inf - inf, 0 * inf, 0 / 0, inf / inf) and has the
+// hardware's default pattern; NaN operands of +, -, * and / give that same NaN, where the
+// hardware passes an operand's payload on: nothing in the core looks at a NaN's payload.
 class ExtendedFloat {
   public:
     // The biased exponent of infinities and NaNs; finite values lie below it.
@@ -71,8 +72,10 @@ class ExtendedFloat {
     friend std::partial_ordering operator<=>(const ExtendedFloat& a, const ExtendedFloat& b);
 
     // Truncation toward zero, as C++'s conversions: 2.9 -> 2, -2.9 -> -2. The value must lie
-    // in the target's range after truncation (asserted); outside it the result is the
-    // hardware's "integer indefinite" 0x8000000000000000 for both.
+    // in the target's range after truncation: outside it C++ leaves the result undefined, and
+    // so does this, asserting where asserts are on. Without asserts both return
+    // 0x8000000000000000, the x87's "integer indefinite", which is what the hardware's
+    // conversion to int64_t gives too; GCC's conversion to uint64_t gives other values there.
     std::int64_t toInt64() const;
     std::uint64_t toUint64() const;
     template <std::integral T>
@@ -83,16 +86,18 @@ class ExtendedFloat {
             return T(toUint64());
     }
     // Rounded to nearest, ties to even, with double's subnormals and its overflow to infinity.
+    // A NaN keeps its sign and the leading bits of its payload, and comes out quiet, as the
+    // hardware's conversion gives it.
     double toDouble() const;
     explicit operator double() const { return toDouble(); }
 
     friend ExtendedFloat fabs(const ExtendedFloat& x);
     // The largest integer not above x: floor(-0.5) -> -1, floor(-0.0) -> -0; x itself when it
-    // is an integer already, infinite or NaN.
+    // is an integer already or infinite; a NaN comes out quiet, as from the hardware.
     friend ExtendedFloat floor(const ExtendedFloat& x);
     friend bool isfinite(const ExtendedFloat& x) { return x.exponent_ != kSpecialExponent; }
-    // x = fraction * 2^*exponent with 0.5 <= |fraction| < 1; for 0, infinities and NaN the
-    // fraction is x and *exponent is 0. frexp(12) -> 0.75, 4.
+    // x = fraction * 2^*exponent with 0.5 <= |fraction| < 1; for 0 and infinities the fraction
+    // is x and *exponent is 0, for a NaN the quiet NaN of x. frexp(12) -> 0.75, 4.
     friend ExtendedFloat frexp(const ExtendedFloat& x, int* exponent);
 
   private:
@@ -133,8 +138,8 @@ struct QuotientRemainder {
     friend bool operator==(const QuotientRemainder&, const QuotientRemainder&) = default;
 };
 // n / d for n.high < d and d's top bit set, so that the quotient fits 64 bits: from two
-// divisions by d's upper 32 bits, each corrected by at most two, for compilers without a
-// 128-bit integer; exposed so that tests can hold it against the compiler's quotient.
+// divisions by d's upper 32 bits, each estimate lowered by at most two, for compilers without
+// a 128-bit integer; exposed so that tests can hold it against the compiler's quotient.
 QuotientRemainder portableQuotient(Wide n, std::uint64_t d);
 // n / d as above: through unsigned __int128 where the compiler has it (on x86-64 one divq),
 // else portableQuotient.

@@ -264,6 +264,12 @@ class Mismatches {
             ADD_FAILURE() << describe(a) << ' ' << what << ' ' << describe(b) << ": software "
                           << describe(soft) << ", hardware " << describe(hard);
     }
+    // For the single-operand functions, whose NaNs the hardware passes on bit for bit.
+    void compareExactly(const char* what, const Bits& a, const Bits& soft, const Bits& hard) {
+        if (soft != hard && ++count_ <= kReported)
+            ADD_FAILURE() << what << ' ' << describe(a) << ": software " << describe(soft)
+                          << ", hardware " << describe(hard);
+    }
     void compare(const char* what, const Bits& a, long long soft, long long hard) {
         if (soft != hard && ++count_ <= kReported)
             ADD_FAILURE() << what << ' ' << describe(a) << ": software " << soft << ", hardware "
@@ -289,21 +295,23 @@ void compareOperations(const Bits& a, const Bits& b, Mismatches& mismatches) {
     mismatches.compare("<=> with the other", a, order, hardOrder);
 }
 
-// The single-operand functions and conversions of a.
+// The single-operand functions and conversions of a, NaNs and their payloads included.
 void compareConversions(const Bits& a, Mismatches& mismatches) {
     const ExtendedFloat x = soft(a);
     const long double hx = hard(a);
-    mismatches.compare("floor", a, a, bitsOf(floor(x)), bitsOf(std::floor(hx)));
+    mismatches.compareExactly("unary minus", a, bitsOf(-x), bitsOf(-hx));
+    mismatches.compareExactly("fabs", a, bitsOf(fabs(x)), bitsOf(std::fabs(hx)));
+    mismatches.compare("isfinite", a, isfinite(x), std::isfinite(hx));
+    mismatches.compareExactly("floor", a, bitsOf(floor(x)), bitsOf(std::floor(hx)));
     int exponent = 0, hardExponent = 0;
-    mismatches.compare("frexp", a, a, bitsOf(frexp(x, &exponent)),
-                       bitsOf(std::frexp(hx, &hardExponent)));
+    mismatches.compareExactly("frexp", a, bitsOf(frexp(x, &exponent)),
+                              bitsOf(std::frexp(hx, &hardExponent)));
     mismatches.compare("frexp exponent", a, exponent, hardExponent);
     const double d = x.toDouble(), hd = double(hx);
     long long dBits = 0, hdBits = 0;
     std::memcpy(&dBits, &d, 8);
     std::memcpy(&hdBits, &hd, 8);
-    if (!(std::isnan(d) && std::isnan(hd)))
-        mismatches.compare("to double", a, dBits, hdBits);
+    mismatches.compare("to double", a, dBits, hdBits);
     if (std::isfinite(hx) && std::fabs(hx) < 0x1p63L)
         mismatches.compare("to int64", a, x.toInt64(), std::int64_t(hx));
     if (hx > -1 && hx < 0x1p64L)
@@ -317,6 +325,8 @@ std::vector<Bits> edgeValues() {
         kOneValue,
         kInfinity,
         kNaN,
+        positive(ExtendedFloat::kSpecialExponent, kTop | 1),                    // signalling
+        positive(ExtendedFloat::kSpecialExponent, kTop | kTop >> 1 | 0xABCDEF), // a payload
         kSmallestSubnormal,
         kLargestSubnormal,
         kSmallestNormal,
@@ -477,6 +487,13 @@ TEST(ExtendedFloat, AgreesWithTheHardwareOnRandomPairs) {
         mismatches.compare("from uint64", a, a, bitsOf(ExtendedFloat(n)), bitsOf((long double)n));
         const auto s = static_cast<std::int64_t>(n ^ (integers() & kTop));
         mismatches.compare("from int64", a, a, bitsOf(ExtendedFloat(s)), bitsOf((long double)s));
+        // and the narrower integers that the core converts too
+        const auto narrowUnsigned = static_cast<unsigned>(s);
+        const auto narrowSigned = static_cast<int>(s);
+        mismatches.compare("from unsigned", a, a, bitsOf(ExtendedFloat(narrowUnsigned)),
+                           bitsOf((long double)narrowUnsigned));
+        mismatches.compare("from int", a, a, bitsOf(ExtendedFloat(narrowSigned)),
+                           bitsOf((long double)narrowSigned));
     }
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

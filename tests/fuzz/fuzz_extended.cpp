@@ -161,6 +161,14 @@ void compare(const char* what, const Bits& x, const Bits& softResult, const Bits
              ", hardware " + describe(hardResult));
 }
 
+// The single-operand functions give back a NaN's payload, quieted, as the hardware does.
+void compareExactly(const char* what, const Bits& x, const Bits& softResult,
+                    const Bits& hardResult) {
+    if (!sameBits(softResult, hardResult))
+        fail(std::string(what) + " of " + describe(x) + ": software " + describe(softResult) +
+             ", hardware " + describe(hardResult));
+}
+
 void compare(const char* what, const Bits& x, long long softResult, long long hardResult) {
     if (softResult == hardResult)
         return;
@@ -193,21 +201,19 @@ void compareOperations(const Bits& a, const Bits& b) {
 void compareFunctions(const Bits& a) {
     const ExtendedFloat x = soft(a);
     const long double hx = hard(a);
-    compare("negation", a, bitsOf(-x), bitsOf(-hx));
-    compare("fabs", a, bitsOf(fabs(x)), bitsOf(std::fabs(hx)));
-    compare("floor", a, bitsOf(floor(x)), bitsOf(std::floor(hx)));
+    compareExactly("negation", a, bitsOf(-x), bitsOf(-hx));
+    compareExactly("fabs", a, bitsOf(fabs(x)), bitsOf(std::fabs(hx)));
+    compareExactly("floor", a, bitsOf(floor(x)), bitsOf(std::floor(hx)));
     int exponent = 0, hardExponent = 0;
-    compare("frexp", a, bitsOf(frexp(x, &exponent)), bitsOf(std::frexp(hx, &hardExponent)));
+    compareExactly("frexp", a, bitsOf(frexp(x, &exponent)), bitsOf(std::frexp(hx, &hardExponent)));
     compare("frexp's exponent", a, exponent, hardExponent);
     compare("isfinite", a, isfinite(x), std::isfinite(hx));
 
     const double d = x.toDouble(), hd = double(hx);
-    if (!(std::isnan(d) && std::isnan(hd))) {
-        long long dBits = 0, hdBits = 0;
-        std::memcpy(&dBits, &d, 8);
-        std::memcpy(&hdBits, &hd, 8);
-        compare("conversion to double", a, dBits, hdBits);
-    }
+    long long dBits = 0, hdBits = 0;
+    std::memcpy(&dBits, &d, 8);
+    std::memcpy(&hdBits, &hd, 8);
+    compare("conversion to double", a, dBits, hdBits);
     // Only values whose truncation the target holds: the others are undefined in C++.
     if (hx >= -0x1p63L && hx < 0x1p63L)
         compare("conversion to int64", a, x.toInt64(), std::int64_t(hx));
@@ -230,6 +236,15 @@ void compareFromIntegers(const Bits& raw) {
     if (!sameBits(fromSigned, hardSigned))
         fail(std::string("conversion from int64 (as signed)") + text + ": software " +
              describe(fromSigned) + ", hardware " + describe(hardSigned));
+    // The low 32 bits, as the int and unsigned int the core converts too.
+    const auto narrow = static_cast<unsigned>(n);
+    const Bits fromNarrow = bitsOf(ExtendedFloat(narrow)), hardNarrow = bitsOf((long double)narrow);
+    const Bits fromNarrowSigned = bitsOf(ExtendedFloat(static_cast<int>(narrow)));
+    const Bits hardNarrowSigned = bitsOf((long double)static_cast<int>(narrow));
+    if (!sameBits(fromNarrow, hardNarrow) || !sameBits(fromNarrowSigned, hardNarrowSigned))
+        fail(std::string("conversion from int or unsigned int") + text + ": software " +
+             describe(fromNarrow) + " and " + describe(fromNarrowSigned) + ", hardware " +
+             describe(hardNarrow) + " and " + describe(hardNarrowSigned));
 }
 
 } // namespace
