@@ -131,7 +131,9 @@ void writeAbout(JsonWriter& json) {
         .beginObject()
         .member("title", window.title)
         .member("bannerText", window.bannerText)
+        .member("aboutName", window.aboutName)
         .member("aboutHint", window.aboutHint)
+        .member("tabsName", window.tabsName)
         .endObject();
 }
 

@@ -117,7 +117,11 @@ function buildSheet(page, index) {
     const span = noteElement(note, hosted.get(note));
     // Blanks and "＝" alone only join fields, and a bare power of ten ("10" before a unit
     // caption) only completes one, in the desktop layout; the one column names the units in full.
-    if (/^[\s＝=]*$/.test(note.caption) || /^\d+$/.test(note.caption)) span.classList.add('joiner');
+    // Neither is read: the field's spoken unit says it in full.
+    if (/^[\s＝=]*$/.test(note.caption) || /^\d+$/.test(note.caption)) {
+      span.classList.add('joiner');
+      span.setAttribute('aria-hidden', 'true');
+    }
     noteBlock.append(span);
   }
   for (const exponent of loose) noteBlock.append(place(element('sup', { class: 'note' }, exponent.caption), exponent.at));

@@ -30,10 +30,11 @@ export function createErrorDialog(dialog) {
 }
 
 // The About dialog from the core's table: a click on the About button opens it, a double-click
-// on the picture shows the memo of quoted lines, only its button closes it (Escape does not:
-// it has no cancel button).
+// on the picture (or Enter or Space on it) shows the memo of quoted lines, only its button
+// closes it (Escape does not: it has no cancel button).
 export function createAboutDialog(dialog, button, about, windowTexts) {
-  button.setAttribute('aria-label', windowTexts.aboutHint);
+  button.setAttribute('aria-label', windowTexts.aboutName);
+  button.setAttribute('aria-haspopup', 'dialog');
   button.title = windowTexts.aboutHint;
   dialog.querySelector('#about-title').textContent = about.title;
   const picture = dialog.querySelector('.picture');
@@ -53,9 +54,24 @@ export function createAboutDialog(dialog, button, about, windowTexts) {
   const close = dialog.querySelector('.close');
   close.textContent = about.closeCaption;
 
-  picture.addEventListener('dblclick', () => { memo.hidden = false; });
+  // The picture is a button for the keyboard and a screen reader: its hint names it.
+  picture.tabIndex = 0;
+  picture.setAttribute('role', 'button');
+  picture.setAttribute('aria-label', about.pictureHint);
+  picture.setAttribute('aria-controls', memo.id);
+  const showMemo = (shown) => {
+    memo.hidden = !shown;
+    picture.setAttribute('aria-expanded', String(shown));
+  };
+  showMemo(false);
+  picture.addEventListener('dblclick', () => showMemo(true));
+  picture.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    event.preventDefault();
+    showMemo(true);
+  });
   close.addEventListener('click', () => dialog.close());
   dialog.addEventListener('cancel', (event) => event.preventDefault());
-  dialog.addEventListener('close', () => { memo.hidden = true; });
+  dialog.addEventListener('close', () => showMemo(false));
   button.addEventListener('click', () => { dialog.showModal(); close.focus(); });
 }

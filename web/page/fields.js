@@ -1,6 +1,7 @@
 // Key handling of the conversion fields, as on the desktop: the core's key filter decides
 // which typed characters enter, a key release recomputes the group when the field's text
-// changed, and the writes land with the caret at the start of each written field.
+// changed, an edit without a key (a paste or drop, a touch keyboard) recomputes at once, and
+// the writes land with the caret at the start of each written field.
 import { decimalSeparator } from './locale.js';
 import { refreshAllShortened, refreshShortened } from './shortened.js';
 
@@ -61,13 +62,28 @@ export function bindFields(core, sheets, report) {
       if (dismissingKeys.delete(event.key)) return;
       recompute(input, page, group, field);
     });
-    // Touch keyboards send no reliable key events: each edit recomputes. A paste from the
-    // context menu does not; the next key release parses it.
-    input.addEventListener('input', (event) => {
-      if (keysDown > 0 || event.inputType === 'insertFromPaste') return;
-      recompute(input, page, group, field);
+    // An edit that no key in the field made recomputes at once, as its release would: the
+    // context menu's paste, cut, delete and undo, a drop, a touch keyboard's text. A key's own
+    // edit waits for its release, which recomputes once however long it is held.
+    input.addEventListener('input', () => {
+      if (keysDown === 0) recompute(input, page, group, field);
     });
-    input.addEventListener('focus', () => refreshShortened(input));
+    // Keyboard focus selects the whole text; the selection is turned to run from its end back
+    // to its start, so that a value wider than the field shows its sign and leading digits.
+    // Typing still replaces it all. A click puts the caret where it falls.
+    const showStart = () => {
+      const length = input.value.length;
+      const whole = length > 0 && input.selectionStart === 0 && input.selectionEnd === length;
+      if (!whole || input.selectionDirection === 'backward') return;
+      input.setSelectionRange(0, length, 'backward');
+      input.scrollLeft = 0;
+    };
+    input.addEventListener('focus', () => {
+      showStart();
+      requestAnimationFrame(showStart); // engines that select on Tab may do it after this event
+      refreshShortened(input);
+    });
+    input.addEventListener('select', showStart);
     input.addEventListener('blur', () => { keysDown = 0; refreshShortened(input); });
   })));
 }

@@ -62,6 +62,7 @@ async function start() {
     if (page.dateSpan) buildDateSpan(core, tables.dateSpan, sheets[index].sheet);
   });
   document.querySelector('.banner').textContent = tables.window.bannerText;
+  document.getElementById('tabs').setAttribute('aria-label', tables.window.tabsName);
   createAboutDialog(document.getElementById('about'), document.getElementById('about-button'),
     tables.about, tables.window);
   bindTabs(tabs, sheets);

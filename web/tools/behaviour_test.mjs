@@ -1,6 +1,8 @@
 // What the golden scenarios cannot show, checked in headless Chromium on the single file:
 // touch typing, the German decimal comma, the key that closes the error dialog, that nothing
-// is stored, values drawn shortened, the desktop layout's rows of tabs, and the one-column layout at a phone's width.
+// is stored, values drawn shortened, a long value's start shown on Tab, a drop converting at
+// once, the About picture's memo from the keyboard, the desktop layout's rows of tabs, and the
+// one-column layout at a phone's width.
 // Usage: node behaviour_test.mjs PAGE_FILE
 import { resolve } from 'node:path';
 import { launchBrowser } from './browser.mjs';
@@ -106,6 +108,53 @@ try {
     for (const field of drawn) expect(`${field.id} drawn ${field.shortened ? 'shortened' : 'whole'}`, field.right, true);
     await page.focus('#edMm2');
     expect('the focused field drawn whole', await page.$eval('#edMm2', (input) => input.nextElementSibling.textContent), '');
+    await page.close();
+  }
+  // Tab into a field whose value is wider than it: the field scrolls to its start, the whole
+  // value selected from its end back to its start; the next digit replaces it all. A click
+  // instead leaves the caret where it fell.
+  {
+    const { page } = await openPage(browser);
+    await page.click('#tab-2');
+    await page.focus('#edM');
+    await page.keyboard.type('-12345678901234567890.123456789');
+    await page.keyboard.press('Tab');
+    await page.evaluate(() => new Promise((settled) => requestAnimationFrame(() => setTimeout(settled))));
+    const focused = await page.$eval('#edMM', (input) => ({
+      focused: document.activeElement === input, value: input.value, scrollLeft: input.scrollLeft,
+      selection: [input.selectionStart, input.selectionEnd, input.selectionDirection],
+    }));
+    expect('Tab into 毫米: what it holds and shows', JSON.stringify(focused), JSON.stringify({
+      focused: true, value: '-1.23456789012346E22', scrollLeft: 0, selection: [0, 20, 'backward'],
+    }));
+    await page.keyboard.type('5');
+    expect('the digit typed after Tab', await value(page, 'edMM'), '5');
+    const box = await (await page.$('#edCm')).boundingBox();
+    await page.mouse.click(box.x + 12, box.y + box.height / 2);
+    expect('a click selects nothing', await page.$eval('#edCm', (input) => input.selectionStart === input.selectionEnd), true);
+    await page.close();
+  }
+  // Text dropped into a field converts at once, as a paste from the context menu does: the
+  // browser's own drop, with no key in the field, in both layouts.
+  for (const width of [1280, 390]) {
+    const { page, session } = await openPage(browser, { width });
+    const box = await (await page.$('#edMin')).boundingBox();
+    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const data = { items: [{ mimeType: 'text/plain', data: '2' }], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await session.send('Input.dispatchDragEvent', { type, ...at, data });
+    }
+    expect(`at ${width} px, 2 dropped into 分: 秒`, await value(page, 'edSec'), '120');
+    await page.close();
+  }
+  // The About dialog's picture shows its hidden memo from the keyboard as on a double click.
+  {
+    const { page } = await openPage(browser);
+    expect('the About button\'s name', await page.$eval('#about-button', (button) => button.getAttribute('aria-label')), '关于本软件');
+    await page.click('#about-button');
+    await page.focus('#about .picture');
+    await page.keyboard.press('Enter');
+    expect('the memo after Enter on the picture', await page.$eval('#about-memo', (memo) => memo.hidden), false);
     await page.close();
   }
   // The desktop layout's two rows of tabs: the chosen tab's row lies next to the pages.

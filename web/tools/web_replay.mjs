@@ -73,9 +73,15 @@ class Driver {
     return this.page.$(`#${name}`);
   }
 
-  // Focus as the Tab key gives it: the whole text selected.
+  // Focus as the Tab key gives it: the whole text selected, which the page turns to run from
+  // its end back to its start once the selection has settled.
   async focusField(name) {
-    await this.page.evaluate((id) => { const node = document.getElementById(id); node.focus(); node.select(); }, name);
+    await this.page.evaluate(async (id) => {
+      const node = document.getElementById(id);
+      node.focus();
+      node.select();
+      await new Promise((settled) => requestAnimationFrame(() => setTimeout(settled)));
+    }, name);
   }
 
   async focusUnlessFocused(name) {
@@ -126,13 +132,16 @@ class Driver {
     await this.reportErrors();
   }
 
-  // As the context menu's Paste: inserted at the caret, no filter, no recompute.
+  // As the context menu's Paste: inserted at the caret with no filter, and announced as the
+  // browser announces a paste, which converts at once.
   async paste(name, text) {
     if (!(await this.field(name))) return;
     await this.page.evaluate((id, pasted) => {
       const node = document.getElementById(id);
       node.setRangeText(pasted, node.selectionStart, node.selectionEnd, 'end');
+      node.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', data: pasted, bubbles: true }));
     }, name, text);
+    await this.reportErrors();
   }
 
   async pasteTimes(name, countAndText) {
