@@ -97,7 +97,8 @@ class ExtendedFloat {
     friend ExtendedFloat floor(const ExtendedFloat& x);
     friend bool isfinite(const ExtendedFloat& x) { return x.exponent_ != kSpecialExponent; }
     // x = fraction * 2^*exponent with 0.5 <= |fraction| < 1; for 0 and infinities the fraction
-    // is x and *exponent is 0, for a NaN the quiet NaN of x. frexp(12) -> 0.75, 4.
+    // is x and *exponent is 0, for a NaN the quiet NaN of x, as an x87 operation gives it
+    // (and glibc's frexpl; MinGW's returns a signalling NaN as it is). frexp(12) -> 0.75, 4.
     friend ExtendedFloat frexp(const ExtendedFloat& x, int* exponent);
 
   private:

@@ -304,8 +304,11 @@ void compareConversions(const Bits& a, Mismatches& mismatches) {
     mismatches.compare("isfinite", a, isfinite(x), std::isfinite(hx));
     mismatches.compareExactly("floor", a, bitsOf(floor(x)), bitsOf(std::floor(hx)));
     int exponent = 0, hardExponent = 0;
+    const long double hardFraction = std::frexp(hx, &hardExponent);
+    // A NaN comes back quiet, as from any x87 operation on it (glibc's frexpl); MinGW's frexpl
+    // returns a signalling NaN as it is, so the hardware's own addition says what is right.
     mismatches.compareExactly("frexp", a, bitsOf(frexp(x, &exponent)),
-                              bitsOf(std::frexp(hx, &hardExponent)));
+                              bitsOf(isNaN(a) ? hx + hx : hardFraction));
     mismatches.compare("frexp exponent", a, exponent, hardExponent);
     const double d = x.toDouble(), hd = double(hx);
     long long dBits = 0, hdBits = 0;
