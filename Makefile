@@ -30,7 +30,11 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgl-dev:a
 # The web edition: Debian's emscripten builds the core to WebAssembly, Node writes the page.
 BUILD_WEB   ?= build-web
 WEB_PACKAGES := emscripten nodejs
-WEB_TEST_PACKAGES := chromium
+# The three engines of the web tests: Chromium, Firefox with its Chinese and German language
+# packs (the page takes its formats from the browser's language), WebKitGTK's MiniBrowser with
+# its WebDriver, on Xvfb.
+WEB_TEST_PACKAGES := chromium firefox-esr firefox-esr-l10n-zh-cn firefox-esr-l10n-de \
+               webkit2gtk-driver xvfb xauth
 # Debian's emcc finds its acorn module only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
@@ -107,17 +111,17 @@ web: deps
 	@chmod +x $(BUILD_WEB)/hengdubao-web-replay
 	@ls -l $(BUILD_WEB)/hengdubao.html
 
-# The web edition's tests in headless Chromium, with puppeteer-core and axe-core from npm at the
-# versions web/package-lock.json pins: every golden scenario against the site and the file (no
-# request after load, the file with the network off), the site again offline, and axe-core.
+# The web edition's tests in Chromium, Firefox and WebKit, with puppeteer-core, selenium-webdriver
+# and axe-core from npm at the versions web/package-lock.json pins: in each engine every golden
+# scenario against the site and the file (no request after load), the site again offline, the
+# behaviour tests and axe-core.
 web-test: web
 	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm # Node from elsewhere brings its own
 	cd web && npm ci --no-audit --no-fund --loglevel=error
-	web/tools/run_scenarios.sh $(BUILD_WEB)/hengdubao-web-replay tests/scenarios
-	node web/tools/offline_test.mjs $(BUILD_WEB)/site
-	node web/tools/behaviour_test.mjs $(BUILD_WEB)/hengdubao.html
-	node web/tools/axe_check.mjs $(BUILD_WEB)/hengdubao.html
+	web/tools/test_engine.sh $(BUILD_WEB) tests/scenarios chromium both
+	web/tools/test_engine.sh $(BUILD_WEB) tests/scenarios firefox both
+	web/tools/test_engine.sh $(BUILD_WEB) tests/scenarios webkit both
 
 # The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a
 # phone's 390x844, and the error dialog in both.

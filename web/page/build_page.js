@@ -9,9 +9,10 @@ function element(tag, attributes = {}, text) {
   return node;
 }
 
+// In table pixels, which the desktop arrangement scales (style.css).
 function place(node, [left, top]) {
-  node.style.setProperty('--x', `${left}px`);
-  node.style.setProperty('--y', `${top}px`);
+  node.style.setProperty('--x', String(left));
+  node.style.setProperty('--y', String(top));
   return node;
 }
 

@@ -14,7 +14,7 @@ function labelElement(label, forId) {
 
 function pickerElement(id, rect, initial) {
   const input = place(element('input', { type: 'date', id, required: '' }), rect);
-  input.style.setProperty('--w', `${rect[2]}px`);
+  input.style.setProperty('--w', String(rect[2]));
   input.value = isoDate(initial);
   return input;
 }

@@ -27,6 +27,10 @@ export function bindFields(core, sheets, report) {
   const separatorCode = decimalSeparator.codePointAt(0);
   // Keys that closed an error dialog: their release must not recompute.
   const dismissingKeys = new Set();
+  // Whether the focus is moving by Tab or Shift+Tab, which selects a field's whole text.
+  let tabbing = false;
+  document.addEventListener('keydown', (event) => { tabbing = event.key === 'Tab'; }, true);
+  document.addEventListener('keyup', () => { tabbing = false; }, true);
   // Keys pressed in a field and not yet released: a virtual keyboard sends none.
   let keysDown = 0;
 
@@ -68,9 +72,10 @@ export function bindFields(core, sheets, report) {
     input.addEventListener('input', () => {
       if (keysDown === 0) recompute(input, page, group, field);
     });
-    // Keyboard focus selects the whole text; the selection is turned to run from its end back
-    // to its start, so that a value wider than the field shows its sign and leading digits.
-    // Typing still replaces it all. A click puts the caret where it falls.
+    // Tab and Shift+Tab select the whole text, from its end back to its start, so that a value
+    // wider than the field shows its sign and leading digits; typing still replaces it all.
+    // A click puts the caret where it falls, and the focus coming back from a dialog leaves
+    // the caret where it was.
     const showStart = () => {
       const length = input.value.length;
       const whole = length > 0 && input.selectionStart === 0 && input.selectionEnd === length;
@@ -79,6 +84,7 @@ export function bindFields(core, sheets, report) {
       input.scrollLeft = 0;
     };
     input.addEventListener('focus', () => {
+      if (tabbing) input.select();
       showStart();
       requestAnimationFrame(showStart); // engines that select on Tab may do it after this event
       refreshShortened(input);

@@ -71,12 +71,25 @@ export function forgetFieldMetrics() {
   metrics = null;
 }
 
+// The field's font for the canvas, from its longhands: the shorthand reads empty in some
+// engines and modes (Chromium under forced colours).
+function canvasFont(style) {
+  return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+}
+
+// Where an engine draws a field's text: the box's own width less its borders and paddings. Its
+// clientWidth will not do, as Firefox leaves the padding out of it and Chromium and WebKit not.
+function textWidthOf(input, style) {
+  const sides = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+  return input.getBoundingClientRect().width - sides.reduce((sum, side) => sum + parseFloat(style[side]), 0);
+}
+
 function fieldMetrics(input) {
   if (metrics === null) {
     const style = getComputedStyle(input);
-    const width = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const width = textWidthOf(input, style);
     if (width <= 0) return null; // on a hidden tab: measured when shown
-    metrics = { font: style.font, width };
+    metrics = { font: canvasFont(style), width };
   }
   return metrics;
 }

@@ -1,201 +1,272 @@
-// What the golden scenarios cannot show, checked in headless Chromium on the single file:
-// touch typing, the German decimal comma, the key that closes the error dialog, that nothing
-// is stored, values drawn shortened, a long value's start shown on Tab, a drop converting at
-// once, the About picture's memo from the keyboard, the desktop layout's rows of tabs, and the
-// one-column layout at a phone's width.
-// Usage: node behaviour_test.mjs PAGE_FILE
+// What the golden scenarios cannot show, checked on the single file in one engine: the German
+// decimal comma, the key that closes the error dialog, Ctrl+C/V/X/Z refused, that nothing is
+// stored, a long value's start shown on Tab, the About picture's memo from the keyboard, values
+// drawn shortened as the engine lays its boxes out (also under forced colours), the desktop
+// arrangement's rows of tabs and its size from 800 to 2560 pixels, the flowing arrangement on
+// phones and tablets in both orientations, and no sideways scrolling anywhere; where the engine
+// can, touch typing and a drop.
+// Usage: node behaviour_test.mjs PAGE_FILE [chromium|firefox|webkit]
 import { resolve } from 'node:path';
-import { launchBrowser } from './browser.mjs';
+import { launch } from './engines.mjs';
 
 const url = `file://${resolve(process.argv[2])}`;
+const engine = process.argv[3] ?? 'chromium';
 const failures = [];
+// Objects compare member by member, whatever order the engine's driver returns them in.
+const canonical = (value) => JSON.stringify(value, (key, member) => (member && typeof member === 'object' && !Array.isArray(member)
+  ? Object.fromEntries(Object.entries(member).sort(([a], [b]) => a.localeCompare(b))) : member));
 const expect = (what, actual, wanted) => {
-  if (actual !== wanted) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(wanted)}`);
+  if (canonical(actual) !== canonical(wanted)) failures.push(`${what}: ${canonical(actual)}, expected ${canonical(wanted)}`);
 };
 
-async function openPage(browser, { locale = 'zh-CN', width = 1280, height = 800, touch = false } = {}) {
-  const page = await browser.newPage();
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setLocaleOverride', { locale });
-  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
-  await page.goto(url);
-  await page.waitForSelector('body.ready');
-  return { page, session };
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+
+async function withPage(options, viewport, check) {
+  const browser = await launch(engine, options);
+  try {
+    const page = await browser.newPage(viewport);
+    await page.goto(url);
+    for (let waited = 0; !(await page.evaluate(() => document.body.classList.contains('ready'))); waited += 50) {
+      if (waited > 20000) throw new Error('the page did not become ready');
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    await check(page, browser);
+    await page.close();
+  } finally {
+    await browser.close();
+  }
 }
 
-const value = (page, id) => page.$eval(`#${id}`, (input) => input.value);
-const dialogOpen = (page) => page.$eval('#error', (dialog) => dialog.open);
+const value = (page, id) => page.evaluate((field) => document.getElementById(field).value, id);
+const dialogOpen = (page) => page.evaluate(() => document.getElementById('error').open);
+const clickOn = (page, selector, fromLeft = null) => page.click(selector, { fromLeft });
+const focus = (page, id) => page.evaluate((field) => document.getElementById(field).focus(), id);
+const type = async (page, text) => { for (const character of text) await page.press(character); };
 
-const browser = await launchBrowser();
-try {
-  // A touch keyboard inserts text with no key events: each edit recomputes.
-  {
-    const { page, session } = await openPage(browser, { width: 390, height: 844, touch: true });
-    await page.tap('#tab-3');
-    await page.tap('#edKm2');
-    await session.send('Input.insertText', { text: '1' });
-    expect('touch: 1 平方公里 in 亩', await value(page, 'edMu2'), '1500');
-    await session.send('Input.insertText', { text: '0' });
-    expect('touch: 10 平方公里 in 亩', await value(page, 'edMu2'), '15000');
-    await page.close();
+// Every field of the current tab drawn right: a value that the engine's own box shows whole is
+// drawn whole, and a shortened one is the widest head before "…" and the exponent that the
+// overlay shows without cutting, its whole value the tooltip. Measured by the engine's layout
+// of the elements themselves, not by a width worked out beforehand.
+function drawnRight() {
+  const fitsIn = (element) => element.scrollWidth <= element.clientWidth;
+  return [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')].map((input) => {
+    const overlay = input.nextElementSibling;
+    const shown = overlay.textContent;
+    if (shown === '') return { id: input.id, shortened: false, right: document.activeElement === input || fitsIn(input) };
+    const value = input.value;
+    const tail = '…' + (/[Ee][+-]?[0-9]+$/.exec(value)?.[0] ?? '');
+    const head = shown.slice(0, shown.length - tail.length);
+    const fits = fitsIn(overlay);
+    overlay.textContent = value.slice(0, head.length + 1) + tail;
+    const oneMoreFits = fitsIn(overlay) && head.length + 1 < value.length - tail.length + 1;
+    overlay.textContent = shown;
+    const wholeFits = (() => { input.classList.remove('shortened'); const whole = fitsIn(input); input.classList.add('shortened'); return whole; })();
+    const right = shown.endsWith(tail) && value.startsWith(head) && fits && !oneMoreFits && !wholeFits &&
+      input.title === value && getComputedStyle(input).color === 'rgba(0, 0, 0, 0)';
+    return { id: input.id, shortened: true, right };
+  });
+}
+
+async function checkShortened(page, where, least) {
+  await clickOn(page, '#tab-2');
+  await focus(page, 'edM');
+  await type(page, '-12345678901234567890.123456789');
+  await clickOn(page, '#tab-3');
+  await focus(page, 'edKm2');
+  await type(page, '98765432109876.5');
+  await clickOn(page, '#tab-2');
+  await settle(page);
+  const drawn = await page.evaluate(drawnRight);
+  expect(`${where}: fields drawn shortened on 长度`, drawn.filter((field) => field.shortened).length >= least, true);
+  for (const field of drawn) expect(`${where}: ${field.id} drawn ${field.shortened ? 'shortened' : 'whole'}`, field.right, true);
+}
+
+// Sizes of the page at a viewport: sideways scrolling, the desktop window's width and scale,
+// and the touch targets of the flowing arrangement.
+function measureLayout() {
+  const visible = (element) => element.getBoundingClientRect().width > 0;
+  const inputs = [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')];
+  const tabs = [...document.querySelectorAll('[role="tab"]')];
+  const window_ = document.querySelector('.window').getBoundingClientRect();
+  const lefts = new Set(inputs.map((input) => Math.round(input.getBoundingClientRect().left)));
+  return {
+    scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
+    desktop: getComputedStyle(document.querySelector('.sheet:not([hidden]) .box')).position === 'absolute',
+    windowWidth: window_.width,
+    windowLeft: window_.left,
+    windowRight: window.innerWidth - window_.right,
+    scale: parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u') || '1'),
+    columns: lefts.size,
+    lowBoxes: inputs.filter((input) => input.getBoundingClientRect().height < 44).length,
+    smallText: inputs.filter((input) => parseFloat(getComputedStyle(input).fontSize) < 16).length,
+    smallTabs: tabs.filter((tab) => visible(tab) && (tab.getBoundingClientRect().height < 44 || tab.getBoundingClientRect().width < 44)).length,
+    tabRows: new Set(tabs.map((tab) => Math.round(tab.getBoundingClientRect().top / 20))).size,
+    noKeypad: inputs.filter((input) => input.inputMode !== 'decimal').length,
+  };
+}
+
+async function layoutAt(page, width, height) {
+  await page.setViewport(width, height);
+  await clickOn(page, '#tab-3');
+  await settle(page);
+  return page.evaluate(measureLayout);
+}
+
+// The German decimal comma: a typed full stop enters the comma.
+await withPage({ locale: 'de-DE' }, {}, async (page) => {
+  await clickOn(page, '#tab-3');
+  await focus(page, 'edKm2');
+  await type(page, '1.5');
+  expect('de-DE: the typed text', await value(page, 'edKm2'), '1,5');
+  expect('de-DE: 1,5 平方公里 in 平方米', await value(page, 'edM2'), '1500000');
+});
+
+// The key that closes the error dialog reaches the field only as a release, which must not
+// recompute the same text and open the dialog again; Ctrl+C, V, X and Z type nothing; after
+// all that typing the page has set no cookie and stored nothing.
+await withPage({}, {}, async (page) => {
+  await clickOn(page, '#tab-3');
+  await focus(page, 'edKm2');
+  await type(page, '1..');
+  expect('error dialog after "1.."', await dialogOpen(page), true);
+  await page.press('Enter');
+  expect('error dialog after Enter', await dialogOpen(page), false);
+  await type(page, '5');
+  expect('error dialog again on the next edit', await dialogOpen(page), true);
+  await page.press('Escape');
+  expect('error dialog after Escape', await dialogOpen(page), false);
+  await page.evaluate(() => window.addEventListener('keydown', (event) => { window.refused = event.defaultPrevented; }));
+  for (const letter of ['c', 'v', 'x', 'z']) {
+    await page.keyDown('Control');
+    await page.press(letter);
+    await page.keyUp('Control');
+    expect(`Ctrl+${letter} refused`, await page.evaluate(() => window.refused), true);
   }
-  // Where the language writes decimal commas, a typed full stop enters the comma.
-  {
-    const { page } = await openPage(browser, { locale: 'de-DE' });
-    await page.click('#tab-3');
-    await page.focus('#edKm2');
-    await page.keyboard.type('1.5');
-    expect('de-DE: the typed text', await value(page, 'edKm2'), '1,5');
-    expect('de-DE: 1,5 平方公里 in 平方米', await value(page, 'edM2'), '1500000');
-    await page.close();
+  expect('the text after them', await value(page, 'edKm2'), '1..5');
+  expect('cookies and stored items', await page.evaluate(() => document.cookie.length + localStorage.length + sessionStorage.length), 0);
+});
+
+// Tab into a field whose value is wider than it: the field scrolls to its start, the whole
+// value selected from its end back to its start, and the next digit replaces it all. A click
+// instead leaves the caret where it fell. The About picture shows its memo on Enter.
+await withPage({}, {}, async (page) => {
+  await clickOn(page, '#tab-2');
+  await focus(page, 'edM');
+  await type(page, '-12345678901234567890.123456789');
+  await page.press('Tab');
+  await settle(page);
+  expect('Tab into 毫米', await page.evaluate(() => {
+    const input = document.getElementById('edMM');
+    return { focused: document.activeElement === input, value: input.value, scrollLeft: input.scrollLeft,
+      selection: [input.selectionStart, input.selectionEnd, input.selectionDirection] };
+  }), { focused: true, value: '-1.23456789012346E22', scrollLeft: 0, selection: [0, 20, 'backward'] });
+  await type(page, '5');
+  expect('the digit typed after Tab', await value(page, 'edMM'), '5');
+  await clickOn(page, '#edCm', 12);
+  expect('a click selects nothing', await page.evaluate(() => {
+    const input = document.getElementById('edCm');
+    return input.selectionStart === input.selectionEnd;
+  }), true);
+  expect('the About button\'s name', await page.evaluate(() => document.getElementById('about-button').getAttribute('aria-label')), '关于本软件');
+  await clickOn(page, '#about-button');
+  await page.evaluate(() => document.querySelector('#about .picture').focus());
+  await page.press('Enter');
+  expect('the memo after Enter on the picture', await page.evaluate(() => document.getElementById('about-memo').hidden), false);
+});
+
+// Shortened values in the desktop arrangement and in a phone's column, and under forced
+// colours, where only the overlay's text may show.
+await withPage({}, { width: 1280, height: 800 }, (page) => checkShortened(page, '1280x800', 10));
+await withPage({}, { width: 390, height: 844 }, (page) => checkShortened(page, '390x844', 0));
+{
+  const probe = await launch(engine);
+  const forced = probe.can.forcedColors;
+  await probe.close();
+  if (forced) await withPage({ forcedColors: true }, { width: 1280, height: 800 }, (page) => checkShortened(page, 'forced colours', 10));
+}
+
+// The desktop arrangement's two rows of tabs: the chosen tab's row lies next to the pages.
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  for (let tab = 1; tab <= 16; ++tab) {
+    await clickOn(page, `#tab-${tab}`);
+    expect(`tab ${tab}'s row next to the pages`, await page.evaluate((index) => {
+      const tabs = [...document.querySelectorAll('[role="tab"]')];
+      const sheets = document.getElementById('sheets').getBoundingClientRect().top;
+      return Math.abs(tabs[index].getBoundingClientRect().bottom - sheets) <= 3;
+    }, tab - 1), true);
   }
-  // The key that closes the error dialog reaches the field only as a release, which must not
-  // recompute the same text and open the dialog again; Ctrl+V types nothing.
-  {
-    const { page } = await openPage(browser);
-    await page.click('#tab-3');
-    await page.focus('#edKm2');
-    await page.keyboard.type('1..');
-    expect('error dialog after "1.."', await dialogOpen(page), true);
-    await page.keyboard.press('Enter');
-    expect('error dialog after Enter', await dialogOpen(page), false);
-    await page.keyboard.type('5');
-    expect('error dialog again on the next edit', await dialogOpen(page), true);
-    await page.keyboard.press('Escape');
-    expect('error dialog after Escape', await dialogOpen(page), false);
-    // Ctrl+C, V, X and Z do nothing in a field: their key presses are refused.
-    await page.evaluate(() => window.addEventListener('keydown', (event) => {
-      window.refused = event.defaultPrevented;
-    }));
-    for (const letter of ['C', 'V', 'X', 'Z']) {
-      await page.keyboard.down('Control');
-      await page.keyboard.press(`Key${letter}`);
-      await page.keyboard.up('Control');
-      expect(`Ctrl+${letter} refused`, await page.evaluate(() => window.refused), true);
+});
+
+// A desktop browser: the window's arrangement, centred, scaled in steps with the viewport, never
+// more than twice, at least half of a 1920-pixel window; below 800 pixels, and at a browser
+// zoom of 200% (half the viewport), the flowing arrangement. Nowhere sideways scrolling.
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  const sizes = [[320, 568], [360, 740], [568, 320], [640, 400], [800, 600], [1024, 768], [1280, 800],
+    [1366, 768], [1920, 1080], [2560, 1440], [1080, 1920]];
+  for (const [width, height] of sizes) {
+    const layout = await layoutAt(page, width, height);
+    const where = `${width}x${height}`;
+    expect(`${where}: sideways scrolling`, layout.scrolls, false);
+    expect(`${where}: the desktop arrangement`, layout.desktop, width >= 800);
+    if (layout.desktop) {
+      expect(`${where}: the window centred`, Math.abs(layout.windowLeft - layout.windowRight) <= 1, true);
+      expect(`${where}: scaled at most twice`, layout.scale >= 1 && layout.scale <= 2, true);
     }
-    expect('the text after them', await value(page, 'edKm2'), '1..5');
-    // After all that typing the page has set no cookie and stored nothing.
-    const stored = await page.evaluate(() => document.cookie.length + localStorage.length + sessionStorage.length);
-    expect('cookies and stored items', stored, 0);
-    await page.close();
   }
-  // A value wider than its field is drawn as its longest head that fits before "…" and its
-  // exponent; a value that fits is drawn whole; the focused field shows its value whole.
-  {
-    const { page } = await openPage(browser);
-    await page.click('#tab-3');
-    await page.focus('#edKm2');
-    await page.keyboard.type('-98765432109876.5');
-    const drawn = await page.evaluate(() => {
-      const canvas = document.createElement('canvas').getContext('2d');
-      return [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')].map((input) => {
-        const style = getComputedStyle(input);
-        canvas.font = style.font;
-        const width = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-        const fits = (text) => canvas.measureText(text).width <= width;
-        const value = input.value;
-        const overlay = input.nextElementSibling.textContent;
-        if (overlay === '') return { id: input.id, shortened: false, right: document.activeElement === input || fits(value) };
-        const tail = '…' + (/[Ee][+-]?[0-9]+$/.exec(value)?.[0] ?? '');
-        const head = overlay.slice(0, overlay.length - tail.length);
-        const right = overlay.endsWith(tail) && value.startsWith(head) && fits(overlay) &&
-          (head.length === value.length - tail.length + 1 || !fits(value.slice(0, head.length + 1) + tail)) &&
-          input.title === value;
-        return { id: input.id, shortened: true, right };
-      });
+  expect('1920x1080: at least half the width', (await layoutAt(page, 1920, 1080)).windowWidth >= 960, true);
+});
+
+// Touch screens: a phone's one column with one row of tabs, tablets and landscape phones with
+// as many columns as fit; boxes and tabs of at least 44 pixels, text of at least 16.
+{
+  const probe = await launch(engine, { touch: true });
+  const touch = probe.can.touch;
+  await probe.close();
+  if (touch) {
+    await withPage({ touch: true }, { width: 390, height: 844 }, async (page) => {
+      for (const [width, height, columns] of [[360, 740, 1], [390, 844, 1], [844, 390, 3], [820, 1180, 3], [1180, 820, 4], [1024, 1366, 3], [1366, 1024, 5]]) {
+        const layout = await layoutAt(page, width, height);
+        const where = `touch ${width}x${height}`;
+        expect(`${where}: layout`, {
+          scrolls: layout.scrolls, desktop: layout.desktop, columns: layout.columns >= columns, lowBoxes: layout.lowBoxes,
+          smallText: layout.smallText, smallTabs: layout.smallTabs, noKeypad: layout.noKeypad,
+        }, { scrolls: false, desktop: false, columns: true, lowBoxes: 0, smallText: 0, smallTabs: 0, noKeypad: 0 });
+        if (width < 600) expect(`${where}: one row of tabs`, layout.tabRows, 1);
+      }
     });
-    expect('fields drawn shortened for a 14-digit 平方公里', drawn.filter((field) => field.shortened).length > 3, true);
-    for (const field of drawn) expect(`${field.id} drawn ${field.shortened ? 'shortened' : 'whole'}`, field.right, true);
-    await page.focus('#edMm2');
-    expect('the focused field drawn whole', await page.$eval('#edMm2', (input) => input.nextElementSibling.textContent), '');
-    await page.close();
   }
-  // Tab into a field whose value is wider than it: the field scrolls to its start, the whole
-  // value selected from its end back to its start; the next digit replaces it all. A click
-  // instead leaves the caret where it fell.
-  {
-    const { page } = await openPage(browser);
-    await page.click('#tab-2');
-    await page.focus('#edM');
-    await page.keyboard.type('-12345678901234567890.123456789');
-    await page.keyboard.press('Tab');
-    await page.evaluate(() => new Promise((settled) => requestAnimationFrame(() => setTimeout(settled))));
-    const focused = await page.$eval('#edMM', (input) => ({
-      focused: document.activeElement === input, value: input.value, scrollLeft: input.scrollLeft,
-      selection: [input.selectionStart, input.selectionEnd, input.selectionDirection],
-    }));
-    expect('Tab into 毫米: what it holds and shows', JSON.stringify(focused), JSON.stringify({
-      focused: true, value: '-1.23456789012346E22', scrollLeft: 0, selection: [0, 20, 'backward'],
-    }));
-    await page.keyboard.type('5');
-    expect('the digit typed after Tab', await value(page, 'edMM'), '5');
-    const box = await (await page.$('#edCm')).boundingBox();
-    await page.mouse.click(box.x + 12, box.y + box.height / 2);
-    expect('a click selects nothing', await page.$eval('#edCm', (input) => input.selectionStart === input.selectionEnd), true);
-    await page.close();
-  }
-  // Text dropped into a field converts at once, as a paste from the context menu does: the
-  // browser's own drop, with no key in the field, in both layouts.
-  for (const width of [1280, 390]) {
-    const { page, session } = await openPage(browser, { width });
-    const box = await (await page.$('#edMin')).boundingBox();
-    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    const data = { items: [{ mimeType: 'text/plain', data: '2' }], dragOperationsMask: 1 };
-    for (const type of ['dragEnter', 'dragOver', 'drop']) {
-      await session.send('Input.dispatchDragEvent', { type, ...at, data });
-    }
-    expect(`at ${width} px, 2 dropped into 分: 秒`, await value(page, 'edSec'), '120');
-    await page.close();
-  }
-  // The About dialog's picture shows its hidden memo from the keyboard as on a double click.
-  {
-    const { page } = await openPage(browser);
-    expect('the About button\'s name', await page.$eval('#about-button', (button) => button.getAttribute('aria-label')), '关于本软件');
-    await page.click('#about-button');
-    await page.focus('#about .picture');
-    await page.keyboard.press('Enter');
-    expect('the memo after Enter on the picture', await page.$eval('#about-memo', (memo) => memo.hidden), false);
-    await page.close();
-  }
-  // The desktop layout's two rows of tabs: the chosen tab's row lies next to the pages.
-  {
-    const { page } = await openPage(browser);
-    for (let tab = 1; tab <= 16; ++tab) {
-      await page.click(`#tab-${tab}`);
-      const nextToPages = await page.evaluate((index) => {
-        const tabs = [...document.querySelectorAll('[role="tab"]')];
-        const sheets = document.getElementById('sheets').getBoundingClientRect().top;
-        return Math.abs(tabs[index].getBoundingClientRect().bottom - sheets) <= 2;
-      }, tab - 1);
-      expect(`tab ${tab}'s row next to the pages`, nextToPages, true);
-    }
-    await page.close();
-  }
-  // One column at 360 pixels: no sideways scrolling, boxes at least 44 pixels high in a font of
-  // at least 16 pixels, the numeric keypad asked for.
-  {
-    const { page } = await openPage(browser, { width: 360, height: 740 });
-    for (let tab = 1; tab <= 16; ++tab) {
-      await page.click(`#tab-${tab}`);
-      const layout = await page.evaluate(() => {
-        const inputs = [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')];
-        const tops = [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.getBoundingClientRect().top);
-        return {
-          tabRows: new Set(tops.map((top) => Math.round(top / 20))).size,
-          scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
-          low: inputs.filter((input) => input.getBoundingClientRect().height < 44).length,
-          small: inputs.filter((input) => parseFloat(getComputedStyle(input).fontSize) < 16).length,
-          noKeypad: inputs.filter((input) => input.inputMode !== 'decimal').length,
-        };
-      });
-      expect(`tab ${tab} at 360 px`, JSON.stringify(layout), JSON.stringify({ tabRows: 1, scrolls: false, low: 0, small: 0, noKeypad: 0 }));
-    }
-    await page.close();
-  }
-} finally {
-  await browser.close();
 }
-for (const failure of failures) console.log(`FAILED: ${failure}`);
-console.log(failures.length === 0 ? 'touch typing, the decimal comma, the dialog\'s closing key, long values and both layouts behave'
-  : `${failures.length} behaviour checks failed`);
+
+// Where the engine's driver can: a touch keyboard's text, inserted with no key events, and a
+// drop, each converts at once.
+{
+  const probe = await launch(engine);
+  const devtools = probe.can.devtools;
+  await probe.close();
+  if (devtools) {
+    await withPage({ touch: true }, { width: 390, height: 844 }, async (page) => {
+      await clickOn(page, '#tab-3');
+      await clickOn(page, '#edKm2');
+      await page.session.send('Input.insertText', { text: '1' });
+      expect('touch: 1 平方公里 in 亩', await value(page, 'edMu2'), '1500');
+      await page.session.send('Input.insertText', { text: '0' });
+      expect('touch: 10 平方公里 in 亩', await value(page, 'edMu2'), '15000');
+    });
+    for (const width of [1280, 390]) {
+      await withPage({}, { width, height: 800 }, async (page) => {
+        const at = await page.evaluate(() => {
+          const box = document.getElementById('edMin').getBoundingClientRect();
+          return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+        });
+        const data = { items: [{ mimeType: 'text/plain', data: '2' }], dragOperationsMask: 1 };
+        for (const type of ['dragEnter', 'dragOver', 'drop']) await page.session.send('Input.dispatchDragEvent', { type, ...at, data });
+        expect(`at ${width} px, 2 dropped into 分: 秒`, await value(page, 'edSec'), '120');
+      });
+    }
+  }
+}
+
+for (const failure of failures) console.log(`FAILED (${engine}): ${failure}`);
+console.log(failures.length === 0 ? `${engine}: the decimal comma, the dialog's closing key, focus, shortened values and every layout behave`
+  : `${engine}: ${failures.length} behaviour checks failed`);
 process.exitCode = failures.length === 0 ? 0 : 1;

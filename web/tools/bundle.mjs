@@ -17,8 +17,9 @@ const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
 const favicon = readFileSync(join(iconDir, 'hengdubao.svg'));
 
-// The pictures the page shows, by name; {{NAME}} in the template is where each one goes.
-const pictures = ['about.png', 'about@2x.png', 'program-picture.png', 'program-picture@2x.png'];
+// The pictures the page shows, by name; {{NAME}} in the template is where each one goes. Vector
+// pictures, so that they stay sharp however the page is scaled.
+const pictures = ['about.svg', 'program-picture.svg'];
 
 // Pictures first, in the template alone: the parts (the script) must stay as they are hashed.
 function fill(html, parts, pictureSource) {
@@ -26,7 +27,7 @@ function fill(html, parts, pictureSource) {
   return Object.entries(parts).reduce((page, [name, text]) => page.replace(`<!--${name}-->`, () => text), withPictures);
 }
 
-const dataUri = (name) => `data:image/png;base64,${readFileSync(join(iconDir, name)).toString('base64')}`;
+const dataUri = (name) => `data:image/svg+xml;base64,${readFileSync(join(iconDir, name)).toString('base64')}`;
 
 // One script from the modules: their imports resolved by concatenation, their exports plain.
 function singleScript() {

@@ -1,28 +1,36 @@
-// The hosted site keeps working offline: loaded once from a static server on 127.0.0.1, it
-// must load and convert again after that server has stopped.
-// Usage: node offline_test.mjs SITE_DIR
+// The hosted site keeps working offline, in one engine: loaded once from a static server on
+// 127.0.0.1, it must load and convert again after that server has stopped.
+// Usage: node offline_test.mjs SITE_DIR [chromium|firefox|webkit]
 import { resolve } from 'node:path';
-import { launchBrowser, useChineseLocale } from './browser.mjs';
+import { launch } from './engines.mjs';
 import { serveSite } from './static_server.mjs';
 
+const engine = process.argv[3] ?? 'chromium';
 const server = await serveSite(resolve(process.argv[2]));
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchBrowser();
+const browser = await launch(engine);
 let failure = null;
+
+async function waitFor(page, condition, what, patience = 20000) {
+  for (let waited = 0; !(await page.evaluate(condition)); waited += 100) {
+    if (waited > patience) throw new Error(`${what} did not happen within ${patience / 1000} s`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
 try {
   const page = await browser.newPage();
-  await useChineseLocale(page);
   await page.goto(url);
-  await page.waitForSelector('body.ready');
+  await waitFor(page, () => document.body?.classList.contains('ready') ?? false, 'the first load');
   // The service worker has cached the site once it controls the page.
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await waitFor(page, () => navigator.serviceWorker?.controller != null, 'the service worker taking control');
   await server.stopNow();
-  await page.reload();
-  await page.waitForSelector('body.ready', { timeout: 10000 });
+  await page.goto(url);
+  await waitFor(page, () => document.body?.classList.contains('ready') ?? false, 'the load without the server', 10000);
   await page.click('#tab-3');
-  await page.focus('#edKm2');
-  await page.keyboard.type('1');
-  const mu = await page.$eval('#edMu2', (input) => input.value);
+  await page.evaluate(() => document.getElementById('edKm2').focus());
+  await page.press('1');
+  const mu = await page.evaluate(() => document.getElementById('edMu2').value);
   if (mu !== '1500') failure = `after the server stopped, 1 平方公里 showed ${mu} 亩, not 1500`;
 } catch (error) {
   failure = `the site did not load again without its server: ${error.message}`;
@@ -31,8 +39,8 @@ try {
   server.close();
 }
 if (failure) {
-  console.log(`FAILED: ${failure}`);
+  console.log(`FAILED (${engine}): ${failure}`);
   process.exitCode = 1;
 } else {
-  console.log('the hosted site loaded and converted again after its server stopped');
+  console.log(`${engine}: the hosted site loaded and converted again after its server stopped`);
 }

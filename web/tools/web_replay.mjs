@@ -1,18 +1,31 @@
-// hengdubao-web-replay [--file] [FILE]: the replay driver's commands, read from FILE or standard
-// input, played on the web edition in headless Chromium with real key and mouse events; it
-// prints what hengdubao-replay prints. Without --file it drives the hosted site from a static
-// server on 127.0.0.1; with it, the single file from file://.
-// Environment: HENGDUBAO_WEB (the build folder), CHROMIUM (the browser, /usr/bin/chromium),
-// HENGDUBAO_WEB_VIEWPORT (the page's size, 1280x800 unless set).
+// hengdubao-web-replay [--browser chromium|firefox|webkit] [--file] [FILE]: the replay driver's
+// commands, read from FILE or standard input, played on the web edition with real key and mouse
+// events in the chosen engine (Chromium unless told); it prints what hengdubao-replay prints.
+// Without --file it drives the hosted site from a static server on 127.0.0.1; with it, the
+// single file from file://.
+// Environment: HENGDUBAO_WEB (the build folder), HENGDUBAO_WEB_VIEWPORT (the page's size,
+// 1280x800 unless set); CHROMIUM, FIREFOX and MINIBROWSER name other browsers.
 import { createReadStream } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { launchBrowser, useChineseLocale } from './browser.mjs';
+import { kEngines, launch } from './engines.mjs';
 import { serveSite } from './static_server.mjs';
 
-const args = process.argv.slice(2);
-const singleFile = args[0] === '--file';
-const input = singleFile ? args[1] : args[0];
+function parseArguments(args) {
+  const options = { engine: 'chromium', singleFile: false, input: null };
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--browser') options.engine = args[++i];
+    else if (args[i] === '--file') options.singleFile = true;
+    else options.input = args[i];
+  }
+  if (!kEngines.includes(options.engine)) {
+    process.stderr.write(`unknown browser: ${options.engine} (one of ${kEngines.join(', ')})\n`);
+    process.exit(2);
+  }
+  return options;
+}
+
+const { engine, singleFile, input } = parseArguments(process.argv.slice(2));
 const buildDir = resolve(process.env.HENGDUBAO_WEB ?? 'build-web');
 
 const out = [];
@@ -37,16 +50,24 @@ class Driver {
 
   // A fresh page, as a new start. Once it is ready it must ask the network for nothing more.
   async reset() {
-    this.loaded = false;
     await this.page.goto(this.url);
-    await this.page.waitForSelector('body.ready');
-    this.loaded = true;
+    await this.waitUntilReady();
   }
 
-  watchRequests() {
-    this.page.on('request', (request) => {
-      if (this.loaded) complain(`request after load: ${request.url()}`);
-    });
+  async waitUntilReady() {
+    for (let waited = 0; waited < 20000; waited += 50) {
+      if (await this.page.evaluate(() => document.body?.classList.contains('ready') ?? false)) return;
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    throw new Error('the page did not become ready');
+  }
+
+  // Every resource the page fetched after it became ready, by Resource Timing, which each
+  // engine keeps.
+  async requestsAfterLoad() {
+    return this.page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity))
+      .map((entry) => entry.name));
   }
 
   // A report of the error dialog, as the desktop driver's presenter prints it; the dialog is
@@ -68,9 +89,9 @@ class Driver {
       if (!node || node.type !== 'text') return 'unknown';
       return node.offsetParent === null ? 'hidden' : 'shown';
     }, name);
-    if (state === 'unknown') { complain(`unknown field: ${name}`); return null; }
-    if (mustShow && state === 'hidden') { complain(`field ${name} is not on the current tab`); return null; }
-    return this.page.$(`#${name}`);
+    if (state === 'unknown') { complain(`unknown field: ${name}`); return false; }
+    if (mustShow && state === 'hidden') { complain(`field ${name} is not on the current tab`); return false; }
+    return true;
   }
 
   // Focus as the Tab key gives it: the whole text selected, which the page turns to run from
@@ -80,7 +101,7 @@ class Driver {
       const node = document.getElementById(id);
       node.focus();
       node.select();
-      await new Promise((settled) => requestAnimationFrame(() => setTimeout(settled)));
+      await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
     }, name);
   }
 
@@ -90,7 +111,7 @@ class Driver {
   }
 
   async tab(argument) {
-    const count = await this.page.$$eval('[role="tab"]', (tabs) => tabs.length);
+    const count = await this.page.evaluate(() => document.querySelectorAll('[role="tab"]').length);
     const number = Number(argument);
     if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`unknown tab: ${argument}`);
     await this.page.click(`#tab-${number}`);
@@ -100,24 +121,18 @@ class Driver {
 
   // A click after the field's last character: the caret at the end, nothing selected.
   async click(name) {
-    const handle = await this.field(name);
-    if (!handle) return;
-    const box = await handle.boundingBox();
-    await this.page.mouse.click(box.x + box.width - 3, box.y + box.height / 2);
+    if (!(await this.field(name))) return;
+    await this.page.click(`#${name}`, { fromLeft: -3 });
     await this.page.evaluate((id) => { const node = document.getElementById(id); node.setSelectionRange(node.value.length, node.value.length); }, name);
   }
 
   async type(name, text) {
     if (!(await this.field(name))) return;
     await this.focusUnlessFocused(name);
-    const session = await this.page.createCDPSession();
     for (const character of text) {
-      // Any character, also beyond the US keyboard layout: a press that types it, a release.
-      await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character, unmodifiedText: character });
-      await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
+      await this.page.press(character); // any character, also beyond the US keyboard layout
       await this.reportErrors();
     }
-    await session.detach();
   }
 
   async key(name, keyName) {
@@ -126,9 +141,9 @@ class Driver {
     if (!(await this.field(name))) return;
     await this.focusUnlessFocused(name);
     const [key, modifier] = keys;
-    if (modifier) await this.page.keyboard.down(modifier);
-    await this.page.keyboard.press(key);
-    if (modifier) await this.page.keyboard.up(modifier);
+    if (modifier) await this.page.keyDown(modifier);
+    await this.page.press(key);
+    if (modifier) await this.page.keyUp(modifier);
     await this.reportErrors();
   }
 
@@ -190,11 +205,7 @@ class Driver {
     }, name, isoDate);
   }
 
-  // The About dialog while it is open, else the page.
-  async screenshot(file) {
-    const about = await this.page.$('#about[open]');
-    await (about ?? this.page).screenshot({ path: file });
-  }
+  async screenshot(file) { await this.page.screenshot(file); }
 
   // A click on the About button; the dialog stays open until `reset`.
   async about() { await this.page.click('#about-button'); }
@@ -230,20 +241,25 @@ async function main() {
   const server = singleFile ? null : await serveSite(join(buildDir, 'site'));
   const url = singleFile ? `file://${join(buildDir, 'hengdubao.html')}`
     : `http://127.0.0.1:${server.address().port}/`;
-  const browser = await launchBrowser();
+  const browser = await launch(engine);
   try {
-    const page = await browser.newPage();
     // HENGDUBAO_WEB_VIEWPORT=390x844 plays the commands at a phone's width.
     const [width, height] = (process.env.HENGDUBAO_WEB_VIEWPORT ?? '1280x800').split('x').map(Number);
-    await page.setViewport({ width, height });
-    await useChineseLocale(page);
-    page.on('pageerror', (error) => complain(`page error: ${error.message}`));
+    const page = await browser.newPage({ width, height });
+    page.raw.on?.('pageerror', (error) => complain(`page error: ${error.message}`));
     // The single file needs no network at all.
-    if (singleFile) await page.setOfflineMode(true);
+    if (singleFile) await page.setOffline(true);
     const driver = new Driver(page, url);
-    driver.watchRequests();
     await driver.reset();
-    for (const line of lines) await driver.run(line.replace(/\r$/, ''));
+    const reported = new Set();
+    for (const line of lines) {
+      await driver.run(line.replace(/\r$/, ''));
+      for (const request of await driver.requestsAfterLoad()) {
+        if (!reported.has(request)) complain(`request after load: ${request}`);
+        reported.add(request);
+      }
+    }
+    await page.close();
   } finally {
     await browser.close();
     server?.close();

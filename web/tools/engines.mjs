@@ -1,0 +1,227 @@
+// The three engines the web edition is tested in, behind one small interface: Chromium (Debian's
+// chromium, over the DevTools protocol) and Firefox (Debian's firefox-esr, over WebDriver BiDi),
+// both through puppeteer-core, and WebKit (WebKitGTK's MiniBrowser under WebKitWebDriver, over
+// classic WebDriver) through selenium-webdriver. Keys are real key events in each; what an
+// engine cannot emulate (a touch screen in WebKit, forced colours in WebKit) it says so through
+// `can`.
+import { spawn } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import puppeteer from 'puppeteer-core';
+import { Builder, Capabilities } from 'selenium-webdriver';
+
+export const kEngines = ['chromium', 'firefox', 'webkit'];
+
+const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const kFirefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
+const kMiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// The WebDriver names of the keys the tools press; characters stand for themselves.
+const kWebDriverKeys = {
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009',
+  Alt: '\uE00A', Escape: '\uE00C', ' ': ' ', End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012',
+  ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Delete: '\uE017', F1: '\uE031',
+};
+
+// A real click on the element `selector` finds, scrolled into view first: at its centre, or
+// `fromLeft` (or, negative, `-fromRight`) pixels in from one of its sides, at mid-height.
+async function clickElement(page, selector, { fromLeft = null, count = 1 } = {}) {
+  const { x, y } = await page.evaluate((query, inset) => {
+    const element = document.querySelector(query);
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    const x = inset === null ? box.x + box.width / 2 : inset >= 0 ? box.x + inset : box.x + box.width + inset;
+    return { x, y: box.y + box.height / 2 };
+  }, selector, fromLeft);
+  await page.clickAt(x, y, count);
+}
+
+// Options: locale ('zh-CN'), colorScheme ('light' | 'dark'), forcedColors (boolean), touch
+// (a coarse pointer). Chromium applies them per page; Firefox and WebKit per browser.
+export async function launch(engine, options = {}) {
+  const settings = { locale: 'zh-CN', colorScheme: 'light', forcedColors: false, touch: false, ...options };
+  if (engine === 'chromium') return launchChromium(settings);
+  if (engine === 'firefox') return launchFirefox(settings);
+  if (engine === 'webkit') return launchWebKit(settings);
+  throw new Error(`unknown browser engine: ${engine}`);
+}
+
+// --- Chromium and Firefox: puppeteer --------------------------------------------------------
+
+async function launchChromium(settings) {
+  const browser = await puppeteer.launch({
+    executablePath: kChromium,
+    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update'],
+  });
+  return puppeteerBrowser('chromium', browser, settings, async (page) => {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setLocaleOverride', { locale: settings.locale });
+    const features = [{ name: 'prefers-color-scheme', value: settings.colorScheme }];
+    if (settings.forcedColors) features.push({ name: 'forced-colors', value: 'active' });
+    await session.send('Emulation.setEmulatedMedia', { features });
+    return session;
+  });
+}
+
+// Firefox takes the locale from its language packs (firefox-esr-l10n-*), the colour scheme,
+// forced colours and the pointer from its preferences.
+async function launchFirefox(settings) {
+  const prefs = {
+    'intl.locale.requested': settings.locale, 'intl.accept_languages': settings.locale,
+    'layout.css.prefers-color-scheme.content-override': settings.colorScheme === 'dark' ? 0 : 1,
+  };
+  if (settings.forcedColors) Object.assign(prefs, { 'ui.useAccessibilityTheme': 1, 'browser.display.document_color_use': 2 });
+  if (settings.touch) Object.assign(prefs, { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 });
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: kFirefox, headless: true, extraPrefsFirefox: prefs });
+  return puppeteerBrowser('firefox', browser, settings, async () => null);
+}
+
+function puppeteerBrowser(engine, browser, settings, prepare) {
+  return {
+    engine,
+    can: { touch: engine === 'chromium' || settings.touch, forcedColors: true, offline: engine === 'chromium', devtools: engine === 'chromium' },
+    async newPage({ width = 1280, height = 800 } = {}) {
+      const page = await browser.newPage();
+      const touch = settings.touch && engine === 'chromium';
+      const session = await prepare(page);
+      const adapted = puppeteerPage(engine, page, session, touch);
+      await adapted.setViewport(width, height);
+      return adapted;
+    },
+    close: () => browser.close(),
+  };
+}
+
+function puppeteerPage(engine, page, session, touch) {
+  return {
+    engine,
+    raw: page,
+    session, // Chromium's DevTools session, else null
+    goto: (url) => page.goto(url),
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    // A script of the tools' own (axe-core) run in the page.
+    inject: (source) => page.evaluate(source),
+    setViewport: (width, height) => page.setViewport({ width, height, hasTouch: touch, isMobile: touch }),
+    // A character beyond puppeteer's US keyboard ("五") goes to Chromium as a key of its own;
+    // puppeteer refuses it without sending anything.
+    async keyDown(key) {
+      try {
+        await page.keyboard.down(key);
+      } catch (error) {
+        if (!session) throw error;
+        await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key, unmodifiedText: key });
+      }
+    },
+    async keyUp(key) {
+      try {
+        await page.keyboard.up(key);
+      } catch (error) {
+        if (!session) throw error;
+        await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+      }
+    },
+    async press(key) { await this.keyDown(key); await this.keyUp(key); },
+    clickAt: (x, y, count = 1) => page.mouse.click(x, y, { count }),
+    click(selector, options) { return clickElement(this, selector, options); },
+    async screenshot(path) { await page.screenshot({ path }); },
+    setOffline: (offline) => (engine === 'chromium' ? page.setOfflineMode(offline) : Promise.resolve()),
+    close: () => page.close(),
+  };
+}
+
+// --- WebKit: WebKitWebDriver and selenium-webdriver ------------------------------------------
+
+function freePort() {
+  return new Promise((resolve) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// The MiniBrowser needs a display: the tools run it under Xvfb (xvfb-run in the Makefile). It
+// takes the locale from the environment and the colour scheme from the GTK theme.
+async function launchWebKit(settings) {
+  const port = await freePort();
+  const lang = `${settings.locale.replace('-', '_')}.UTF-8`;
+  const env = { ...process.env, LANG: lang, LC_ALL: lang, LANGUAGE: settings.locale.replace('-', '_') };
+  if (settings.colorScheme === 'dark') env.GTK_THEME = 'Adwaita:dark';
+  const server = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+  const caps = new Capabilities({
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
+  });
+  let driver = null;
+  for (let attempt = 0; driver === null; ++attempt) {
+    try {
+      driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(caps).build();
+    } catch (error) {
+      if (attempt > 40) { server.kill(); throw error; }
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+  let pageOpen = false;
+  return {
+    engine: 'webkit',
+    can: { touch: false, forcedColors: false, offline: false, devtools: false },
+    // One page per session: WebDriver drives one window.
+    async newPage({ width = 1280, height = 800 } = {}) {
+      if (pageOpen) throw new Error('the WebKit driver holds one page at a time');
+      pageOpen = true;
+      const page = webKitPage(driver, () => { pageOpen = false; });
+      await page.setViewport(width, height);
+      return page;
+    },
+    async close() {
+      try { await driver.quit(); } finally { server.kill(); }
+    },
+  };
+}
+
+function webKitPage(driver, closed) {
+  const keyOf = (key) => kWebDriverKeys[key] ?? key;
+  return {
+    engine: 'webkit',
+    raw: driver,
+    session: null,
+    // Navigation returns at the load event; the callers wait for the page's own ready marker.
+    goto: (url) => driver.get(url),
+    // Functions run as async scripts, so that one that returns a promise is awaited.
+    evaluate(fn, ...args) {
+      const source = typeof fn === 'function' ? fn.toString() : `() => (${fn})`;
+      return driver.executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
+         Promise.resolve((${source}).apply(null, Array.prototype.slice.call(arguments, 0, -1)))
+           .then((value) => done(value === undefined ? null : value), (error) => done({ __error: String(error) }));`,
+        ...args).then((value) => {
+        if (value && typeof value === 'object' && '__error' in value) throw new Error(value.__error);
+        return value;
+      });
+    },
+    inject: (source) => driver.executeScript(source),
+    // The window is sized so that the page's viewport is width by height.
+    async setViewport(width, height) {
+      await driver.manage().window().setRect({ width, height });
+      const inner = await driver.executeScript('return [window.innerWidth, window.innerHeight]');
+      await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    },
+    keyDown: (key) => driver.actions().keyDown(keyOf(key)).perform(),
+    keyUp: (key) => driver.actions().keyUp(keyOf(key)).perform(),
+    press: (key) => driver.actions().keyDown(keyOf(key)).keyUp(keyOf(key)).perform(),
+    click(selector, options) { return clickElement(this, selector, options); },
+    async clickAt(x, y, count = 1) {
+      let actions = driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' });
+      for (let i = 0; i < count; ++i) actions = actions.press().release();
+      await actions.perform();
+    },
+    // Taken after two frames: a screenshot at once may show an older frame.
+    async screenshot(path) {
+      await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      writeFileSync(path, Buffer.from(await driver.takeScreenshot(), 'base64'));
+    },
+    setOffline: () => Promise.resolve(),
+    async close() { closed(); },
+  };
+}
