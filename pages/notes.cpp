@@ -73,22 +73,38 @@ std::optional<Slot> slotIn(const Label& note, const Label& exponent) {
     return std::nullopt;
 }
 
-// The note's text with each exponent's superscript in its slot.
-std::string textWithExponents(const Label& note,
-                              const std::vector<std::pair<Slot, const Label*>>& slots) {
+// The note's pieces with each exponent in its slot, the slot's blanks left out.
+std::vector<NotePart> partsWithExponents(const Label& note,
+                                         const std::vector<std::pair<Slot, const Label*>>& slots) {
     const std::vector<Character> text = characters(note.caption);
-    std::string result;
+    std::vector<NotePart> parts;
     std::size_t next = 0;
+    auto textUpTo = [&](std::size_t end) {
+        std::string piece;
+        for (; next < end; ++next)
+            piece += text[next].bytes;
+        if (!piece.empty())
+            parts.push_back({std::move(piece), nullptr});
+    };
     for (const auto& [slot, exponent] : slots) {
-        for (; next < slot.first; ++next)
-            result += text[next].bytes;
-        result += exponent->spokenAs.empty() ? superscript(exponent->caption)
-                                             : std::string(exponent->spokenAs);
+        textUpTo(std::max(next, slot.first));
+        parts.push_back({{}, exponent});
         next = std::max(next, slot.end);
     }
-    for (; next < text.size(); ++next)
-        result += text[next].bytes;
-    return result;
+    textUpTo(text.size());
+    return parts;
+}
+
+std::string textOf(const std::vector<NotePart>& parts) {
+    std::string text;
+    for (const NotePart& part : parts) {
+        if (!part.exponent)
+            text += part.text;
+        else
+            text += part.exponent->spokenAs.empty() ? superscript(part.exponent->caption)
+                                                    : std::string(part.exponent->spokenAs);
+    }
+    return text;
 }
 
 } // namespace
@@ -123,7 +139,8 @@ std::vector<NoteWithExponents> notesWithExponents(const Page& page) {
             continue;
         std::sort(slots.begin(), slots.end(),
                   [](const auto& a, const auto& b) { return a.first.first < b.first.first; });
-        NoteWithExponents found{&note, {}, textWithExponents(note, slots)};
+        NoteWithExponents found{&note, {}, {}, partsWithExponents(note, slots)};
+        found.text = textOf(found.parts);
         for (const auto& [slot, exponent] : slots)
             found.exponents.push_back(exponent);
         notes.push_back(std::move(found));

@@ -10,10 +10,17 @@
 
 namespace hdb::pages {
 
+// A piece of a note as it reads: its own text, or an exponent that stands there.
+struct NotePart {
+    std::string text;                // the note's characters, its blanks under exponents left out
+    const Label* exponent = nullptr; // set for an exponent; then `text` is empty
+};
+
 struct NoteWithExponents {
     const Label* note = nullptr;
     std::vector<const Label*> exponents; // each stands in the note's blanks or just after it
     std::string text; // the note with every exponent in its place as superscript characters
+    std::vector<NotePart> parts; // the same, piece by piece: "1靶恩＝10", exponent "-28", "平方米"
 };
 
 // The page's notes that exponent labels stand in, in table order. An exponent belongs to the

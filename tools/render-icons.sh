@@ -13,8 +13,12 @@ for f in exit exit-disabled; do
   r "$f" 16 16 "$f.png"
   r "$f" 32 32 "$f@2x.png"
 done
-for s in 16 24 32 48 64 128 256; do
+for s in 16 24 32 48 64 128 192 256 512; do
   r hengdubao "$s" "$s" "hengdubao-$s.png"
+done
+# The web app's icons for platforms that mask them to a shape of their own.
+for s in 192 512; do
+  r hengdubao-maskable "$s" "$s" "hengdubao-maskable-$s.png"
 done
 r program-picture 56 73 program-picture.png
 r program-picture 112 146 program-picture@2x.png

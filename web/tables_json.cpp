@@ -4,6 +4,7 @@
 
 #include "pages/about_table.h"
 #include "pages/date_span.h"
+#include "pages/notes.h"
 #include "pages/pages.h"
 #include "web/json_writer.h"
 
@@ -45,8 +46,8 @@ void writeField(JsonWriter& json, const pages::Field& field) {
         .endObject();
 }
 
-void writeGroup(JsonWriter& json, const pages::Group& group) {
-    json.beginObject().member("hub", group.hub);
+void writeGroup(JsonWriter& json, const pages::Page& page, const pages::Group& group) {
+    json.beginObject().member("hub", group.hub).member("quantity", pages::quantityOf(page, group));
     json.key("fields").beginArray();
     for (const pages::Field& field : group.fields)
         writeField(json, field);
@@ -57,6 +58,22 @@ void writeGroup(JsonWriter& json, const pages::Group& group) {
     json.endArray().endObject();
 }
 
+// A note with raised exponents as the core reads it: its pieces, each exponent in its place,
+// and the whole as one text for a screen reader ("10⁻¹⁵米").
+void writeNote(JsonWriter& json, const pages::NoteWithExponents& note) {
+    json.key("note").beginObject().member("text", note.text);
+    json.key("parts").beginArray();
+    for (const pages::NotePart& part : note.parts) {
+        json.beginObject();
+        if (part.exponent)
+            json.member("exponent", part.exponent->caption).member("name", part.exponent->name);
+        else
+            json.member("text", part.text);
+        json.endObject();
+    }
+    json.endArray().endObject();
+}
+
 void writePage(JsonWriter& json, const pages::Page& page) {
     json.beginObject()
         .member("sheet", page.sheet)
@@ -64,11 +81,37 @@ void writePage(JsonWriter& json, const pages::Page& page) {
         .member("dateSpan", page.hostsDateSpan);
     json.key("groups").beginArray();
     for (const pages::Group& group : page.groups)
-        writeGroup(json, group);
+        writeGroup(json, page, group);
     json.endArray();
+    // Exponents that stand in a note are written with it, not on their own.
+    const std::vector<pages::NoteWithExponents> notes = pages::notesWithExponents(page);
+    auto noteOf = [&](const pages::Label& label) -> const pages::NoteWithExponents* {
+        for (const pages::NoteWithExponents& note : notes)
+            if (note.note == &label)
+                return &note;
+        return nullptr;
+    };
+    auto inANote = [&](const pages::Label& label) {
+        for (const pages::NoteWithExponents& note : notes)
+            for (const pages::Label* exponent : note.exponents)
+                if (exponent == &label)
+                    return true;
+        return false;
+    };
     json.key("labels").beginArray();
-    for (const pages::Label& label : page.labels)
-        writeLabel(json, label);
+    for (const pages::Label& label : page.labels) {
+        if (inANote(label))
+            continue;
+        if (const pages::NoteWithExponents* note = noteOf(label)) {
+            json.beginObject().member("name", label.name).member("caption", label.caption);
+            writePosition(json, "at", label.at.left, label.at.top);
+            json.member("exponent", false);
+            writeNote(json, *note);
+            json.endObject();
+        } else {
+            writeLabel(json, label);
+        }
+    }
     json.endArray().endObject();
 }
 

@@ -43,6 +43,26 @@ TEST(Notes, ReadWithTheirExponentsInPlace) {
     }
 }
 
+// The same notes piece by piece, as a page draws them: text, then an exponent where its blanks
+// were, then text again; an exponent after the note's end closes it.
+TEST(Notes, SplitIntoTextAndExponents) {
+    auto pieces = [](const Page& page, std::string_view noteStart) {
+        std::vector<std::string> pieces;
+        for (const NoteWithExponents& note : notesWithExponents(page))
+            if (note.note->caption.substr(0, noteStart.size()) == noteStart)
+                for (const NotePart& part : note.parts)
+                    pieces.push_back(part.exponent ? "^" + std::string(part.exponent->caption)
+                                                   : part.text);
+        return pieces;
+    };
+    EXPECT_EQ(pieces(areaPage(), "1靶恩"),
+              (std::vector<std::string>{"1靶恩＝10", "^-28", "平方米"}));
+    EXPECT_EQ(pieces(radioactivityPage(), "10"), (std::vector<std::string>{"10", "^10"}));
+    EXPECT_EQ(pieces(lengthPage(), "1光年"),
+              (std::vector<std::string>{"1光年=94,605亿公里   1飞米（费密）=10", "^-15",
+                                        "米    1埃＝10", "^-10", "米"}));
+}
+
 // No exponent is left standing alone, and none is claimed by two notes.
 TEST(Notes, EveryExponentBelongsToOneNote) {
     for (const Page* page : allPages()) {

@@ -1,12 +1,20 @@
 // The conversion core in WebAssembly: every unit, caption, rule and digit comes from here.
 import createCore from './hengdubao-core.js';
 
-// Loads the module; `wasmBinary` is the module's bytes where the page carries them inline.
-export async function loadCore(wasmBinary) {
-  const module = await createCore(wasmBinary ? { wasmBinary } : {});
+// Loads the module from `source`: { wasmBinary } where the page carries the module's bytes
+// inline, or { response }, the fetch of the module that the page started at once and that
+// compiles as it downloads.
+export async function loadCore(source) {
+  const options = source.wasmBinary ? { wasmBinary: source.wasmBinary } : {
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiateStreaming(source.response, imports)
+        .then(({ instance, module }) => receive(instance, module));
+      return {}; // the exports come through receive
+    },
+  };
+  const module = await createCore(options);
   const call = (name, returns, types, args) => module.ccall(name, returns, types, args);
   return {
-    tables: () => JSON.parse(call('hdb_tables', 'string', [], [])),
     reset: () => call('hdb_reset', null, [], []),
     // {recomputed, writes: [[field, text]...], error}
     keyRelease: (page, group, field, text, separator) =>

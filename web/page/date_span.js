@@ -25,7 +25,8 @@ function lineElement(label) {
   return line;
 }
 
-export function buildDateSpan(core, table, sheet) {
+// `loading` is the promise of the core, which computes the lines.
+export function buildDateSpan(loading, table, sheet) {
   const block = element('div', { class: 'date-span' });
   const first = pickerElement('DateTimePicker1', table.firstPicker, table.initialDate);
   const second = pickerElement('DateTimePicker2', table.secondPicker, table.initialDate);
@@ -36,8 +37,9 @@ export function buildDateSpan(core, table, sheet) {
   sheet.insertBefore(block, sheet.querySelector('.notes')); // the notes close the sheet
 
   // An emptied or impossible date keeps the lines as they were, as a picker keeps its date.
-  const changed = () => {
+  const changed = async () => {
     if (!first.value || !second.value) return;
+    const core = await loading;
     const to = partsOf(second.value);
     const lines = core.dateSpan(partsOf(first.value), to, shortDate(to), decimalSeparator);
     span.textContent = lines.span;

@@ -22,8 +22,16 @@ function typedCharacter(event) {
   }
 }
 
-// Binds every field of every group; `report(message, after)` shows an error dialog.
-export function bindFields(core, sheets, report) {
+// The binding of the fields: bind(groups, page) binds the [group][field] inputs of one page;
+// `report(message, after)` shows an error dialog. The fields stand before the core has loaded
+// (`loading`, a promise of it), and take no edits until it has: they are read-only till then.
+export function bindFields(loading, report) {
+  let core = null;
+  const inputs = [];
+  loading.then((loaded) => {
+    core = loaded;
+    for (const input of inputs) input.readOnly = false;
+  });
   const separatorCode = decimalSeparator.codePointAt(0);
   // Keys that closed an error dialog: their release must not recompute.
   const dismissingKeys = new Set();
@@ -34,9 +42,11 @@ export function bindFields(core, sheets, report) {
   // Keys pressed in a field and not yet released: a virtual keyboard sends none.
   let keysDown = 0;
 
+  const pages = [];
+
   function recompute(input, page, group, field) {
     const answer = core.keyRelease(page, group, field, input.value, decimalSeparator);
-    const inputs = sheets[page].groups[group];
+    const inputs = pages[page][group];
     for (const [written, text] of answer.writes) {
       inputs[written].value = text;
       inputs[written].setSelectionRange(0, 0);
@@ -46,7 +56,9 @@ export function bindFields(core, sheets, report) {
     if (answer.error !== null) report(answer.error, (key) => dismissingKeys.add(key));
   }
 
-  sheets.forEach(({ groups }, page) => groups.forEach((inputs, group) => inputs.forEach((input, field) => {
+  const bindInput = (input, page, group, field) => {
+    inputs.push(input);
+    input.readOnly = core === null;
     input.addEventListener('keydown', (event) => {
       if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
       ++keysDown;
@@ -91,5 +103,10 @@ export function bindFields(core, sheets, report) {
     });
     input.addEventListener('select', showStart);
     input.addEventListener('blur', () => { keysDown = 0; refreshShortened(input); });
-  })));
+  };
+
+  return (groups, page) => {
+    pages[page] = groups;
+    groups.forEach((inputs, group) => inputs.forEach((input, field) => bindInput(input, page, group, field)));
+  };
 }

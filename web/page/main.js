@@ -1,43 +1,51 @@
-// The page's start: the core, then the tabs and fields built from its tables, then the
-// bindings. Nothing here knows a unit or a rule.
+// The page's start: the tabs and the first tab's fields from the tables the page carries, then
+// the other tabs one task each, so that no task keeps the page from answering for long, while
+// the core loads; the fields take edits once it has. Nothing here knows a unit or a rule.
 import { loadCore } from './core.js';
-import { buildPages } from './build_page.js';
+import { buildTabs, fillSheet } from './build_page.js';
 import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
 import { forgetFieldMetrics, refreshAllShortened } from './shortened.js';
 
-// The single file carries the module's bytes inline; the hosted site fetches them.
-function inlineWasm() {
+// The single file carries the module's bytes inline; the hosted site names the module in a
+// preload link, whose download started with the page, and it compiles as it downloads.
+function coreSource() {
   const carrier = document.getElementById('core-wasm');
-  if (!carrier) return undefined;
+  if (!carrier) return { response: fetch(document.querySelector('link[rel="preload"][as="fetch"]').href) };
   const text = atob(carrier.textContent.trim());
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
+  return { wasmBinary: bytes };
 }
+const core = loadCore(coreSource());
 
-// Where the tabs wrap onto two rows (the desktop layout), the chosen tab's row lies next to
-// the pages, as on the desktop: the rows wrap upwards unless the tab is in a later row.
+// Where the tabs wrap onto two rows (the desktop arrangement), the chosen tab's row lies next
+// to the pages, as on the desktop: the rows wrap upwards unless the tab is in a later row.
 function placeChosenRow(tabs, index) {
   const list = tabs[0].parentElement;
+  if (index === 0) { // the first row's: nothing to measure, which would force a layout at start
+    list.classList.remove('later-row-chosen');
+    return;
+  }
   // A chosen tab stands a pixel lower than its row: only a whole row's height is another row.
   const rowHeight = tabs[0].offsetHeight;
   const firstRowEnd = tabs.findIndex((tab) => Math.abs(tab.offsetTop - tabs[0].offsetTop) > rowHeight / 2);
   list.classList.toggle('later-row-chosen', firstRowEnd > 0 && index >= firstRowEnd);
 }
 
-function bindTabs(tabs, sheets) {
+function bindTabs(tabs, sheets, fill) {
   const select = (index, focus) => {
+    fill(index); // a tab chosen before its turn is built now
     tabs.forEach((tab, i) => {
       const selected = i === index;
       tab.setAttribute('aria-selected', String(selected));
       tab.tabIndex = selected ? 0 : -1;
-      sheets[i].sheet.hidden = !selected;
+      sheets[i].hidden = !selected;
     });
     placeChosenRow(tabs, index);
     // Fields measured on a hidden tab were left whole: measure them now that they show.
-    refreshAllShortened([...sheets[index].sheet.querySelectorAll('.box input')]);
+    refreshAllShortened([...sheets[index].querySelectorAll('.box input')]);
     if (focus) tabs[index].focus();
     tabs[index].scrollIntoView({ block: 'nearest', inline: 'nearest' });
   };
@@ -53,28 +61,49 @@ function bindTabs(tabs, sheets) {
   select(0, false);
 }
 
+const nextTask = () => new Promise((done) => setTimeout(done));
+
 async function start() {
-  const core = await loadCore(inlineWasm());
-  const tables = core.tables();
-  const { tabs, sheets } = buildPages(tables, document.getElementById('tabs'),
-    document.getElementById('sheets'));
-  tables.pages.forEach((page, index) => {
-    if (page.dateSpan) buildDateSpan(core, tables.dateSpan, sheets[index].sheet);
-  });
+  // The core's tables, written into the page when it was built.
+  const tables = JSON.parse(document.getElementById('tables').textContent);
   document.querySelector('.banner').textContent = tables.window.bannerText;
   document.getElementById('tabs').setAttribute('aria-label', tables.window.tabsName);
+  const { tabs, sheets } = buildTabs(tables, document.getElementById('tabs'), document.getElementById('sheets'));
+  const bind = bindFields(core, createErrorDialog(document.getElementById('error')));
+  const filled = new Set();
+  const fill = (index) => {
+    if (filled.has(index)) return;
+    filled.add(index);
+    const page = tables.pages[index];
+    bind(fillSheet(page, sheets[index]), index);
+    if (page.dateSpan) buildDateSpan(core, tables.dateSpan, sheets[index]);
+  };
+  await nextTask();
+  fill(0);
+  await nextTask();
+  bindTabs(tabs, sheets, fill);
+  // For the figures: when the first tab first takes edits.
+  core.then(() => { window.hengdubaoUsableAt = performance.now(); });
+  await nextTask();
   createAboutDialog(document.getElementById('about'), document.getElementById('about-button'),
     tables.about, tables.window);
-  bindTabs(tabs, sheets);
-  bindFields(core, sheets, createErrorDialog(document.getElementById('error')));
-  // The other layout, or another width, may shorten values differently.
+  for (let index = 1; index < sheets.length; ++index) {
+    await nextTask();
+    fill(index);
+  }
+  // The other arrangement, or another width, may shorten values differently.
   const refreshAll = () => {
     forgetFieldMetrics();
     refreshAllShortened([...document.querySelectorAll('.box input')]);
   };
   new ResizeObserver(refreshAll).observe(document.body);
+  await core;
   document.body.classList.add('ready');
-  window.hengdubaoReadyAt = performance.now(); // for the benchmark: when the fields stand
+  window.hengdubaoReadyAt = performance.now(); // for the tests and the figures: all fields stand
+  // The hosted site keeps working offline: its service worker keeps every file it fetched.
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('sw.js');
+  }
 }
 
 start();

@@ -1,25 +1,36 @@
 // Writes the web edition from the page's sources and the core's WebAssembly module:
-//   OUT/hengdubao.html  one self-contained file: styles, script, module and icon inline, with a
-//                       Content-Security-Policy that allows only those, by hash;
-//   OUT/site/           the same page as separate files, with a manifest and a service worker.
+//   OUT/hengdubao.html  one self-contained file: styles, script, module and pictures inline,
+//                       with a Content-Security-Policy that allows only those, by hash;
+//   OUT/site/           the same page as files to host: one script and one stylesheet, the
+//                       module preloaded so that it compiles as it downloads, every file but the
+//                       page, its manifest and its service worker named by its content's hash,
+//                       a web app manifest and a service worker that keeps what the page fetched.
 // Usage: node bundle.mjs PAGE_DIR CORE_DIR ICON_DIR OUT
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { extname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const [pageDir, coreDir, iconDir, out] = process.argv.slice(2);
 const read = (dir, name) => readFileSync(join(dir, name), 'utf8');
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const contentHash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
 // The page's modules in the order their imports need them; main.js starts the page.
 const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'main.js'];
 const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
-const favicon = readFileSync(join(iconDir, 'hengdubao.svg'));
+const description = '衡度宝：单位换算。时间、长度、面积、体积、容积、质量、速度、温度、压强等十六类，' +
+  '法定单位与市制、英美制单位互换，每一位数字都算得准。';
+// The palette's window colour in each scheme, for the browser's own frame.
+const themeColours = { light: '#f0f0f0', dark: '#202124' };
 
 // The pictures the page shows, by name; {{NAME}} in the template is where each one goes. Vector
-// pictures, so that they stay sharp however the page is scaled.
-const pictures = ['about.svg', 'program-picture.svg'];
+// pictures, so that they stay sharp however the page is scaled. The About button's own picture
+// goes into the page as markup: drawn with the first paint, with no image document to make.
+const pictures = ['program-picture.svg'];
+const aboutIcon = read(iconDir, 'about.svg').replace(/<!--[^]*?-->\s*/g, '')
+  .replace('<svg ', '<svg aria-hidden="true" focusable="false" ').trim();
 
 // Pictures first, in the template alone: the parts (the script) must stay as they are hashed.
 function fill(html, parts, pictureSource) {
@@ -29,7 +40,8 @@ function fill(html, parts, pictureSource) {
 
 const dataUri = (name) => `data:image/svg+xml;base64,${readFileSync(join(iconDir, name)).toString('base64')}`;
 
-// One script from the modules: their imports resolved by concatenation, their exports plain.
+// One script from the modules: their imports resolved by concatenation, their exports plain. No
+// chain of imports, each of which would cost a round trip before the next could start.
 function singleScript() {
   const strip = (source) => source
     .split('\n')
@@ -40,36 +52,65 @@ function singleScript() {
   return [core, ...modules.map((name) => strip(read(pageDir, name)))].join('\n');
 }
 
+const head = (extra) => [
+  `<meta name="description" content="${description}">`,
+  ...Object.entries(themeColours).map(([scheme, colour]) =>
+    `<meta name="theme-color" media="(prefers-color-scheme: ${scheme})" content="${colour}">`),
+  ...extra,
+].join('\n');
+
 function writeSingleFile() {
   const script = `\n${singleScript()}\n`;
   const styleText = `\n${style}\n`;
   const wasm = readFileSync(join(coreDir, 'hengdubao-core.wasm')).toString('base64');
+  const favicon = readFileSync(join(iconDir, 'hengdubao.svg')).toString('base64');
   const csp = ["default-src 'none'", `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
     `style-src ${sha256(styleText)}`, 'img-src data:', "base-uri 'none'", "form-action 'none'"].join('; ');
   const html = fill(template, {
     CSP: `<meta http-equiv="Content-Security-Policy" content="${csp}">`,
     STYLE: `<style>${styleText}</style>`,
-    HEAD: `<link rel="icon" href="data:image/svg+xml;base64,${favicon.toString('base64')}">`,
+    HEAD: head([`<link rel="icon" href="data:image/svg+xml;base64,${favicon}">`]),
+    ABOUT_ICON: aboutIcon,
+    TABLES: tables,
     SCRIPT: `<script type="application/octet-stream" id="core-wasm">${wasm}</script>\n` +
       `<script type="module">${script}</script>`,
   }, dataUri);
   writeFileSync(join(out, 'hengdubao.html'), html);
 }
 
+// Writes `bytes` as NAME.HASH.EXT and returns that name.
+function writeHashed(site, name, bytes) {
+  const extension = extname(name);
+  const hashed = `${name.slice(0, -extension.length)}.${contentHash(bytes)}${extension}`;
+  writeFileSync(join(site, hashed), bytes);
+  return hashed;
+}
+
 function writeSite() {
   const site = join(out, 'site');
+  rmSync(site, { recursive: true, force: true });
   mkdirSync(site, { recursive: true });
-  const files = ['index.html', 'style.css', 'hengdubao-core.js', 'hengdubao-core.wasm',
-    'register_worker.js', ...modules, 'manifest.webmanifest', 'hengdubao.svg', 'hengdubao-256.png', ...pictures];
-  for (const name of [...modules, 'style.css', 'register_worker.js']) copyFileSync(join(pageDir, name), join(site, name));
-  for (const name of ['hengdubao-core.js', 'hengdubao-core.wasm']) copyFileSync(join(coreDir, name), join(site, name));
-  for (const name of ['hengdubao.svg', 'hengdubao-256.png', ...pictures]) copyFileSync(join(iconDir, name), join(site, name));
+  const named = {};
+  for (const name of [...pictures, 'hengdubao.svg', 'hengdubao-192.png', 'hengdubao-512.png',
+    'hengdubao-maskable-192.png', 'hengdubao-maskable-512.png']) {
+    named[name] = writeHashed(site, name, readFileSync(join(iconDir, name)));
+  }
+  named.wasm = writeHashed(site, 'hengdubao-core.wasm', readFileSync(join(coreDir, 'hengdubao-core.wasm')));
+  named.script = writeHashed(site, 'hengdubao.js', Buffer.from(singleScript()));
+  named.style = writeHashed(site, 'style.css', Buffer.from(style));
+
+  const icon = (name, sizes, purpose) => ({ src: named[name], sizes, type: name.endsWith('.svg') ? 'image/svg+xml' : 'image/png', purpose });
   writeFileSync(join(site, 'manifest.webmanifest'), JSON.stringify({
-    name: '衡度宝', short_name: '衡度宝', lang: 'zh-CN', start_url: './', scope: './',
-    display: 'standalone', background_color: '#f0f0f0', theme_color: '#f0f0f0',
+    id: './', name: '衡度宝', short_name: '衡度宝', description, lang: 'zh-CN', dir: 'ltr',
+    start_url: './', scope: './', display: 'standalone', orientation: 'any',
+    background_color: themeColours.light, theme_color: themeColours.light,
+    categories: ['utilities', 'productivity'],
     icons: [
-      { src: 'hengdubao.svg', sizes: 'any', type: 'image/svg+xml' },
-      { src: 'hengdubao-256.png', sizes: '256x256', type: 'image/png' },
+      icon('hengdubao.svg', 'any', 'any'),
+      icon('hengdubao-192.png', '192x192', 'any'),
+      icon('hengdubao-512.png', '512x512', 'any'),
+      icon('hengdubao-maskable-192.png', '192x192', 'maskable'),
+      icon('hengdubao-maskable-512.png', '512x512', 'maskable'),
     ],
   }, null, 2));
   const csp = ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
@@ -77,19 +118,38 @@ function writeSite() {
     "base-uri 'none'", "form-action 'none'"].join('; ');
   writeFileSync(join(site, 'index.html'), fill(template, {
     CSP: `<meta http-equiv="Content-Security-Policy" content="${csp}">`,
-    STYLE: '<link rel="stylesheet" href="style.css">',
-    HEAD: '<link rel="icon" href="hengdubao.svg">\n<link rel="manifest" href="manifest.webmanifest">',
-    SCRIPT: '<script type="module" src="main.js"></script>\n<script src="register_worker.js"></script>',
-  }, (name) => name));
+    STYLE: `<link rel="stylesheet" href="${named.style}">`,
+    HEAD: head([
+      `<link rel="preload" href="${named.wasm}" as="fetch" type="application/wasm" crossorigin>`,
+      `<link rel="icon" href="${named['hengdubao.svg']}" type="image/svg+xml">`,
+      `<link rel="apple-touch-icon" href="${named['hengdubao-192.png']}">`,
+      '<link rel="manifest" href="manifest.webmanifest">',
+    ]),
+    ABOUT_ICON: aboutIcon,
+    TABLES: tables,
+    SCRIPT: `<script type="module" src="${named.script}"></script>`,
+  }, (name) => named[name]));
   // The cache's name changes with the files, so a new build replaces the old cache.
+  const files = ['./', 'manifest.webmanifest', ...Object.values(named)];
   const version = createHash('sha256');
-  for (const name of files) version.update(readFileSync(join(site, name)));
-  const worker = read(pageDir, 'sw.js')
+  for (const name of files.slice(1)) version.update(readFileSync(join(site, name)));
+  version.update(readFileSync(join(site, 'index.html')));
+  writeFileSync(join(site, 'sw.js'), read(pageDir, 'sw.js')
     .replace('__CACHE__', `hengdubao-${version.digest('hex').slice(0, 12)}`)
-    .replace('__FILES__', JSON.stringify(['./', ...files]));
-  writeFileSync(join(site, 'sw.js'), worker);
+    .replace('__FILES__', JSON.stringify(files)));
+}
+
+// The core's tables as the page reads them, from the module itself, run here once: the page
+// carries them, so that it stands before the module has downloaded. "<" is escaped so that the
+// data cannot close its element.
+async function tablesElement() {
+  const { default: createCore } = await import(pathToFileURL(join(coreDir, 'hengdubao-core.js')).href);
+  const module = await createCore({ wasmBinary: readFileSync(join(coreDir, 'hengdubao-core.wasm')) });
+  const json = module.ccall('hdb_tables', 'string', [], []).replace(/</g, '\\u003c');
+  return `<script type="application/json" id="tables">${json}</script>`;
 }
 
 mkdirSync(out, { recursive: true });
+const tables = await tablesElement();
 writeSingleFile();
 writeSite();
