@@ -124,13 +124,19 @@ web-test: web
 	web/tools/test_engine.sh $(BUILD_WEB) tests/scenarios webkit both
 
 # The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a
-# phone's 390x844, and the error dialog in both.
-web-screenshots: web-test
+# phone's 390x844, the error dialog in both, and in each engine a tablet, a landscape phone, a
+# 1920x1080 desktop, the dark scheme and forced colours (web/tools/screenshots.mjs).
+web-screenshots: web
+	cd web && npm ci --no-audit --no-fund --loglevel=error
 	mkdir -p docs/screenshots/web
 	sed 's|docs/screenshots/|docs/screenshots/web/desktop-|' docs/screenshots.replay | $(BUILD_WEB)/hengdubao-web-replay --file
 	sed 's|docs/screenshots/|docs/screenshots/web/phone-|' docs/screenshots.replay | \
 	  HENGDUBAO_WEB_VIEWPORT=390x844 $(BUILD_WEB)/hengdubao-web-replay --file
 	node web/tools/error_screenshots.mjs $(BUILD_WEB)/hengdubao.html docs/screenshots/web
+	node web/tools/screenshots.mjs $(BUILD_WEB)/hengdubao.html docs/screenshots/web/engines chromium
+	node web/tools/screenshots.mjs $(BUILD_WEB)/hengdubao.html docs/screenshots/web/engines firefox
+	xvfb-run -a -s "-screen 0 2600x1700x24 -nolisten tcp" \
+	  node web/tools/screenshots.mjs $(BUILD_WEB)/hengdubao.html docs/screenshots/web/engines webkit
 
 # Debian's multiarch: the arm64 architecture once, then its packages beside the host's.
 arm64-deps: deps
@@ -168,10 +174,13 @@ bench: deps
 	  echo "*** Web figures skipped (emscripten or chromium not installed): run 'make web-test' once."; \
 	fi
 
-# The web edition's figures in headless Chromium (first paint, key release, size).
+# The web edition's figures: in headless Chromium (first paint, key release, size), Lighthouse
+# on the mobile and desktop profiles, and the first visit on a slow network in each engine
+# (WebKit's MiniBrowser on Xvfb).
 web-bench: web
+	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	cd web && npm ci --no-audit --no-fund --loglevel=error
-	node web/tools/bench.mjs $(BUILD_WEB)/hengdubao.html
+	xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" node web/tools/bench.mjs $(BUILD_WEB)
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer); seeds in tests/fuzz/seeds.
 fuzz: deps

@@ -8,11 +8,11 @@ import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
 import { forgetFieldMetrics, refreshAllShortened } from './shortened.js';
 
-// The single file carries the module's bytes inline; the hosted site names the module in a
-// preload link, whose download started with the page, and it compiles as it downloads.
+// The single file carries the module's bytes inline; the hosted site's head started the
+// module's download before this script arrived, and it compiles as it downloads.
 function coreSource() {
   const carrier = document.getElementById('core-wasm');
-  if (!carrier) return { response: fetch(document.querySelector('link[rel="preload"][as="fetch"]').href) };
+  if (!carrier) return { response: window.hengdubaoCore };
   const text = atob(carrier.textContent.trim());
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
@@ -66,7 +66,6 @@ const nextTask = () => new Promise((done) => setTimeout(done));
 async function start() {
   // The core's tables, written into the page when it was built.
   const tables = JSON.parse(document.getElementById('tables').textContent);
-  document.querySelector('.banner').textContent = tables.window.bannerText;
   document.getElementById('tabs').setAttribute('aria-label', tables.window.tabsName);
   const { tabs, sheets } = buildTabs(tables, document.getElementById('tabs'), document.getElementById('sheets'));
   const bind = bindFields(core, createErrorDialog(document.getElementById('error')));

@@ -87,7 +87,7 @@ function measureLayout() {
   const visible = (element) => element.getBoundingClientRect().width > 0;
   const inputs = [...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')];
   const tabs = [...document.querySelectorAll('[role="tab"]')];
-  const window_ = document.querySelector('.window').getBoundingClientRect();
+  const window_ = document.querySelector('.app').getBoundingClientRect();
   const lefts = new Set(inputs.map((input) => Math.round(input.getBoundingClientRect().left)));
   return {
     scrolls: document.scrollingElement.scrollWidth > window.innerWidth,

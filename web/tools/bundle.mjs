@@ -2,7 +2,7 @@
 //   OUT/hengdubao.html  one self-contained file: styles, script, module and pictures inline,
 //                       with a Content-Security-Policy that allows only those, by hash;
 //   OUT/site/           the same page as files to host: one script and one stylesheet, the
-//                       module preloaded so that it compiles as it downloads, every file but the
+//                       module fetched from the page's head and compiled as it downloads, every file but the
 //                       page, its manifest and its service worker named by its content's hash,
 //                       a web app manifest and a service worker that keeps what the page fetched.
 // Usage: node bundle.mjs PAGE_DIR CORE_DIR ICON_DIR OUT
@@ -71,6 +71,7 @@ function writeSingleFile() {
     STYLE: `<style>${styleText}</style>`,
     HEAD: head([`<link rel="icon" href="data:image/svg+xml;base64,${favicon}">`]),
     ABOUT_ICON: aboutIcon,
+    BANNER: banner,
     TABLES: tables,
     SCRIPT: `<script type="application/octet-stream" id="core-wasm">${wasm}</script>\n` +
       `<script type="module">${script}</script>`,
@@ -113,19 +114,28 @@ function writeSite() {
       icon('hengdubao-maskable-512.png', '512x512', 'maskable'),
     ],
   }, null, 2));
-  const csp = ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
+  // The module's download starts from the page's head, before the script has arrived: a preload
+  // link, which Firefox sends at once where it holds a script's fetch back until the page's
+  // stylesheet and script have loaded, and a fetch from the head, ahead of the stylesheet that
+  // an inline script after it would wait for, which takes the preload's response; the script
+  // then compiles it as it downloads. (WebKit does not always match the two, and may fetch
+  // the module twice.)
+  const startCore = `window.hengdubaoCore = fetch(${JSON.stringify(named.wasm)});`;
+  const csp = ["default-src 'self'", `script-src 'self' ${sha256(startCore)} 'wasm-unsafe-eval'`, "style-src 'self'",
     "img-src 'self'", "manifest-src 'self'", "worker-src 'self'", "connect-src 'self'",
     "base-uri 'none'", "form-action 'none'"].join('; ');
   writeFileSync(join(site, 'index.html'), fill(template, {
     CSP: `<meta http-equiv="Content-Security-Policy" content="${csp}">`,
     STYLE: `<link rel="stylesheet" href="${named.style}">`,
     HEAD: head([
-      `<link rel="preload" href="${named.wasm}" as="fetch" type="application/wasm" crossorigin>`,
+      `<link rel="preload" href="${named.wasm}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`,
+      `<script>${startCore}</script>`,
       `<link rel="icon" href="${named['hengdubao.svg']}" type="image/svg+xml">`,
       `<link rel="apple-touch-icon" href="${named['hengdubao-192.png']}">`,
       '<link rel="manifest" href="manifest.webmanifest">',
     ]),
     ABOUT_ICON: aboutIcon,
+    BANNER: banner,
     TABLES: tables,
     SCRIPT: `<script type="module" src="${named.script}"></script>`,
   }, (name) => named[name]));
@@ -142,14 +152,18 @@ function writeSite() {
 // The core's tables as the page reads them, from the module itself, run here once: the page
 // carries them, so that it stands before the module has downloaded. "<" is escaped so that the
 // data cannot close its element.
-async function tablesElement() {
+async function readTables() {
   const { default: createCore } = await import(pathToFileURL(join(coreDir, 'hengdubao-core.js')).href);
   const module = await createCore({ wasmBinary: readFileSync(join(coreDir, 'hengdubao-core.wasm')) });
-  const json = module.ccall('hdb_tables', 'string', [], []).replace(/</g, '\\u003c');
-  return `<script type="application/json" id="tables">${json}</script>`;
+  return module.ccall('hdb_tables', 'string', [], []);
 }
 
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
 mkdirSync(out, { recursive: true });
-const tables = await tablesElement();
+const tablesJson = await readTables();
+const tables = `<script type="application/json" id="tables">${tablesJson.replace(/</g, '\\u003c')}</script>`;
+// The banner's text is in the page itself, so that the first paint has text without the script.
+const banner = escapeHtml(JSON.parse(tablesJson).window.bannerText);
 writeSingleFile();
 writeSite();

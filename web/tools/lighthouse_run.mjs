@@ -20,10 +20,14 @@ export async function runLighthouse(siteDir, profile) {
       profile === 'desktop' ? desktopConfig : undefined);
     const { categories, audits } = result.lhr;
     const tasks = audits['long-tasks']?.details?.items ?? [];
+    const longest = (list) => list.reduce((most, task) => Math.max(most, task.duration), 0);
     return {
       scores: Object.fromEntries(Object.entries(categories).map(([id, c]) => [id, Math.round(c.score * 100)])),
       totalBlockingTime: audits['total-blocking-time'].numericValue,
-      longestTask: tasks.reduce((longest, task) => Math.max(longest, task.duration), 0),
+      // Lighthouse lists tasks of 50 ms and more, each with the script it ran, where it knows
+      // one; the navigation's own work is "Unattributable".
+      longestTask: longest(tasks),
+      longestScriptTask: longest(tasks.filter((task) => task.url.endsWith('.js'))),
       longestTaskUrl: tasks.sort((a, b) => b.duration - a.duration)[0]?.url ?? '',
       failing: Object.values(audits).filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === 'binary').map((a) => a.id),
       metrics: Object.fromEntries(['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'interactive']

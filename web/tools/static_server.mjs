@@ -2,7 +2,7 @@
 // serves the site the way the README asks a host to: compressed (Brotli or gzip, as the browser
 // accepts) and with cache headers, the page, its manifest and its service worker revalidated at
 // every visit, the files whose names carry their content's hash kept for a year.
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -34,12 +34,42 @@ function encode(file, bytes, accepted) {
   return { body: compressed.get(key), encoding };
 }
 
-// The hosted site from a static server of our own on a free loopback port.
-export function serveSite(root) {
+// Sends `body` at the network's pace: every chunk of every response waits for its turn on one
+// shared line of `rate` bytes a second.
+function pacedSender(rate) {
+  const kChunk = 4096;
+  let lineFreeAt = 0;
+  return (response, body) => {
+    let offset = 0;
+    const next = () => {
+      if (offset >= body.length) { response.end(); return; }
+      const chunk = body.subarray(offset, offset + kChunk);
+      offset += chunk.length;
+      const start = Math.max(Date.now(), lineFreeAt);
+      lineFreeAt = start + (chunk.length / rate) * 1000;
+      setTimeout(() => { response.write(chunk); next(); }, lineFreeAt - Date.now());
+    };
+    next();
+  };
+}
+
+// The hosted site from a static server of our own on a free loopback port. With `network`
+// ({ roundTrip: ms, rate: bytes a second }) it plays a slow network itself, the same for every
+// browser: each response starts a round trip after its request and shares one line's rate.
+export function serveSite(root, network = null) {
+  // Compressed before the first request, as a host keeps its files compressed: Brotli at its
+  // best takes a while, which would hold every other response back.
+  for (const name of readdirSync(root)) {
+    const bytes = readFileSync(join(root, name));
+    for (const accepted of ['br', 'gzip']) encode(join(root, name), bytes, accepted);
+  }
   const requests = [];
+  const sent = [];
+  const paced = network ? pacedSender(network.rate) : null;
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
+    const arrived = Date.now();
     const file = join(root, path.endsWith('/') ? `${path}index.html` : path);
     if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
     let bytes;
@@ -57,8 +87,14 @@ export function serveSite(root) {
       Vary: 'Accept-Encoding',
     };
     if (encoding) headers['Content-Encoding'] = encoding;
-    response.writeHead(200, headers);
-    response.end(request.method === 'HEAD' ? undefined : body);
+    sent.push({ path, arrived, bytes: body.length });
+    const send = () => {
+      response.writeHead(200, headers);
+      if (request.method === 'HEAD') response.end();
+      else if (paced) paced(response, body);
+      else response.end(body);
+    };
+    if (network) setTimeout(send, network.roundTrip); else send();
   });
   // Stopping must also end the browser's kept-alive connections.
   const sockets = new Set();
@@ -66,8 +102,10 @@ export function serveSite(root) {
     sockets.add(socket);
     socket.on('close', () => sockets.delete(socket));
   });
-  // Every path asked for, in order: what the browsers fetched over the network.
+  // Every path asked for, in order: what the browsers fetched over the network; and each
+  // response's body as sent, compressed, with the moment its request arrived.
   server.requests = requests;
+  server.sent = sent;
   server.stopNow = () => new Promise((done) => {
     server.close(done);
     for (const socket of sockets) socket.destroy();

@@ -1,0 +1,40 @@
+// The README's pictures of the web edition on other screens, in one engine: a tablet and a
+// landscape phone (touch screens), a 1920x1080 desktop, the dark colour scheme and, where the
+// engine can emulate them, forced colours. Each shows a tab with a value typed.
+// Usage: node screenshots.mjs PAGE_FILE OUT_DIR [chromium|firefox|webkit]
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { launch } from './engines.mjs';
+
+const url = `file://${resolve(process.argv[2])}`;
+const out = process.argv[3];
+const engine = process.argv[4] ?? 'chromium';
+
+// name, browser options, viewport, tab, field, what is typed
+const kViews = [
+  ['tablet-820x1180', { touch: true }, [820, 1180], 3, 'edKm2', '1'],
+  ['landscape-phone-844x390', { touch: true }, [844, 390], 3, 'edKm2', '1'],
+  ['desktop-1920x1080', {}, [1920, 1080], 2, 'edM', '-12345678901234567890.123456789'],
+  ['dark-1280x800', { colorScheme: 'dark' }, [1280, 800], 2, 'edM', '-12345678901234567890.123456789'],
+  ['dark-phone-390x844', { colorScheme: 'dark', touch: true }, [390, 844], 8, 'edHS', '451'],
+  ['forced-colours-1280x800', { forcedColors: true }, [1280, 800], 2, 'edM', '-12345678901234567890.123456789'],
+];
+
+mkdirSync(out, { recursive: true });
+for (const [name, options, [width, height], tab, field, text] of kViews) {
+  const browser = await launch(engine, options);
+  try {
+    if ((options.touch && !browser.can.touch) || (options.forcedColors && !browser.can.forcedColors)) continue;
+    const page = await browser.newPage({ width, height });
+    await page.goto(url);
+    while (!(await page.evaluate(() => document.body.classList.contains('ready')))) await new Promise((done) => setTimeout(done, 50));
+    await page.click(`#tab-${tab}`);
+    await page.evaluate((id) => document.getElementById(id).focus(), field);
+    for (const character of text) await page.press(character);
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot(join(out, `${engine}-${name}.png`));
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
