@@ -16,6 +16,13 @@ for replay in "$scenarios"/*.replay; do
     if [ $mode = file ]; then set -- --file "$replay"; else set -- "$replay"; fi
     "$driver" --browser "$engine" "$@" > "$work/$name.$mode" 2> "$work/$name.$mode.err"
     status=$?
+    # Status 1 is the driver's own failure (a browser that did not start, a lost connection),
+    # not the page's: once more, and say so.
+    if [ "$status" = 1 ]; then
+      echo "retrying $name ($engine, $mode) after: $(tail -1 "$work/$name.$mode.err")"
+      "$driver" --browser "$engine" "$@" > "$work/$name.$mode" 2> "$work/$name.$mode.err"
+      status=$?
+    fi
     runs=$((runs + 1))
     if [ "$status" != "${expected:-0}" ] || ! cmp -s "$scenarios/$name.out" "$work/$name.$mode"; then
       echo "FAILED: $name ($engine, $mode): exit status $status, expected ${expected:-0}"

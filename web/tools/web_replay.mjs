@@ -63,10 +63,11 @@ class Driver {
   }
 
   // Every resource the page fetched after it became ready, by Resource Timing, which each
-  // engine keeps.
+  // engine keeps. What the browser fetches for itself, the page's icon, its manifest's icons
+  // and its service worker's script, it reports as "other".
   async requestsAfterLoad() {
     return this.page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity))
+      .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity) && entry.initiatorType !== 'other')
       .map((entry) => entry.name));
   }
 
