@@ -63,12 +63,19 @@ class Driver {
   }
 
   // Every resource the page fetched after it became ready, by Resource Timing, which each
-  // engine keeps. What the browser fetches for itself, the page's icon, its manifest's icons
-  // and its service worker's script, it reports as "other".
+  // engine keeps. What the browser fetches for itself, the page's icon, its manifest and its
+  // icons, its service worker's script, is not the page's request. Chromium and Firefox report
+  // those as "other"; WebKit sometimes reports its favicon fetch as "link", so every address
+  // the head's links name is left out as well.
   async requestsAfterLoad() {
-    return this.page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity) && entry.initiatorType !== 'other')
-      .map((entry) => entry.name));
+    return this.page.evaluate(() => {
+      const browserOwn = new Set([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"]')]
+        .map((link) => link.href));
+      return performance.getEntriesByType('resource')
+        .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity)
+          && entry.initiatorType !== 'other' && !browserOwn.has(entry.name))
+        .map((entry) => entry.name);
+    });
   }
 
   // A report of the error dialog, as the desktop driver's presenter prints it; the dialog is
