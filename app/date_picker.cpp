@@ -66,17 +66,11 @@ int DatePicker::roomForText() const {
 }
 
 void DatePicker::setResultLines(const QList<QLabel*>& lines) {
-    resultLines_.clear();
-    for (QLabel* line : lines)
-        resultLines_.append(line);
+    resultLines_.assign(lines);
 }
 
 QList<QLabel*> DatePicker::resultLines() const {
-    QList<QLabel*> lines;
-    for (const QPointer<QLabel>& line : resultLines_)
-        if (line)
-            lines.append(line);
-    return lines;
+    return resultLines_.living();
 }
 
 // One focus stop: Tab and Shift+Tab leave the picker instead of stepping through its parts.

@@ -2,10 +2,11 @@
 // move between its parts), a click selects the part it falls on, and the date always fits.
 #pragma once
 
+#include "app/guarded_list.h"
+
 #include <QDateEdit>
 #include <QLabel>
 #include <QList>
-#include <QPointer>
 
 class QLocale;
 
@@ -34,7 +35,7 @@ class DatePicker : public QDateEdit {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QList<QPointer<QLabel>> resultLines_;
+    GuardedList<QLabel> resultLines_;
 
     int widestDate(const QString& format, const QLocale& locale) const;
     int roomForText() const;

@@ -144,17 +144,11 @@ void DateSpanPanel::pickerChanged() {
 }
 
 void DateResultLine::setPickers(const QList<DatePicker*>& pickers) {
-    pickers_.clear();
-    for (DatePicker* picker : pickers)
-        pickers_.append(picker);
+    pickers_.assign(pickers);
 }
 
 QList<DatePicker*> DateResultLine::pickers() const {
-    QList<DatePicker*> pickers;
-    for (const QPointer<DatePicker>& picker : pickers_)
-        if (picker)
-            pickers.append(picker);
-    return pickers;
+    return pickers_.living();
 }
 
 } // namespace hdb

@@ -2,13 +2,13 @@
 // month calendar for reference. None of it touches the conversion fields.
 #pragma once
 
+#include "app/guarded_list.h"
 #include "pages/date_span.h"
 
 #include <QLabel>
 #include <QList>
 #include <QLocale>
 #include <QObject>
-#include <QPointer>
 
 class QCalendarWidget;
 class QDate;
@@ -28,7 +28,7 @@ class DateResultLine : public QLabel {
     QList<DatePicker*> pickers() const;
 
   private:
-    QList<QPointer<DatePicker>> pickers_;
+    GuardedList<DatePicker> pickers_;
 };
 
 class DateSpanPanel : public QObject {
