@@ -37,11 +37,14 @@ WEB_TEST_PACKAGES := chromium firefox-esr firefox-esr-l10n-zh-cn firefox-esr-l10
                webkit2gtk-driver xvfb xauth
 # Debian's emcc finds its acorn module only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+# The languages the browsers and Wine are run in by the tests. WebKitGTK and Wine take theirs
+# from the C library's locale, and Debian generates none but C.UTF-8 by itself.
+TEST_LOCALES := de_DE zh_CN zh_TW en_US
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps
+        configure clean web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -115,7 +118,7 @@ web: deps
 # and axe-core from npm at the versions web/package-lock.json pins: in each engine every golden
 # scenario against the site and the file (no request after load), the site again offline, the
 # behaviour tests and axe-core.
-web-test: web
+web-test: web test-locales
 	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm # Node from elsewhere brings its own
 	cd web && npm ci --no-audit --no-fund --loglevel=error
@@ -126,7 +129,7 @@ web-test: web
 # The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a
 # phone's 390x844, the error dialog in both, and in each engine a tablet, a landscape phone, a
 # 1920x1080 desktop, the dark scheme and forced colours (web/tools/screenshots.mjs).
-web-screenshots: web
+web-screenshots: web test-locales
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	mkdir -p docs/screenshots/web
 	sed 's|docs/screenshots/|docs/screenshots/web/desktop-|' docs/screenshots.replay | $(BUILD_WEB)/hengdubao-web-replay --file
@@ -177,7 +180,7 @@ bench: deps
 # The web edition's figures: in headless Chromium (first paint, key release, size), Lighthouse
 # on the mobile and desktop profiles, and the first visit on a slow network in each engine
 # (WebKit's MiniBrowser on Xvfb).
-web-bench: web
+web-bench: web test-locales
 	@$(MAKE) deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" node web/tools/bench.mjs $(BUILD_WEB)
@@ -236,7 +239,7 @@ windows: windows-build
 	cmake --build $(BUILD_WINDOWS) --target release
 
 # Under Wine: the core, widget and reference tests, every golden scenario, and the installer.
-windows-test:
+windows-test: test-locales
 	@[ -f $(WIN_QT)/.complete ] || { echo "No cross-built Qt in $(WIN_QT): run 'make windows' first."; exit 1; }
 	$(MAKE) windows-build
 	cmake --build $(BUILD_WINDOWS) --target release
@@ -276,6 +279,18 @@ windows-libs: windows-deps
 
 windows-deps: deps
 	@$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
+
+# Generates each of TEST_LOCALES that is missing, as root or through sudo.
+test-locales:
+	@$(MAKE) deps PACKAGES=locales
+	@missing=""; \
+	for l in $(TEST_LOCALES); do locale -a | grep -qix "$$l.utf-\?8" || missing="$$missing $$l"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	  elif command -v sudo >/dev/null; then sudo="sudo"; \
+	  else echo "Missing locales:$$missing. Generate them as root (localedef -i LANG -f UTF-8 LANG.UTF-8)."; exit 1; fi; \
+	  for l in $$missing; do echo "Generating the locale $$l.UTF-8"; $$sudo localedef -i $$l -f UTF-8 $$l.UTF-8 || exit 1; done; \
+	fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -4,7 +4,7 @@
 // classic WebDriver) through selenium-webdriver. Keys are real key events in each; what an
 // engine cannot emulate (a touch screen in WebKit, forced colours in WebKit) it says so through
 // `can`.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
@@ -141,11 +141,22 @@ function freePort() {
   });
 }
 
+// WebKitGTK falls back to American English, silently, when the C library's locale it is given
+// has not been generated; the page's dates would then read 4/10/2001.
+function requireLocale(lang) {
+  const wanted = lang.toLowerCase().replace('utf-8', 'utf8');
+  const generated = execFileSync('locale', ['-a'], { encoding: 'utf8' }).toLowerCase().split('\n');
+  if (!generated.includes(wanted)) {
+    throw new Error(`the locale ${lang} has not been generated: run 'make test-locales'`);
+  }
+}
+
 // The MiniBrowser needs a display: the tools run it under Xvfb (xvfb-run in the Makefile). It
 // takes the locale from the environment and the colour scheme from the GTK theme.
 async function launchWebKit(settings) {
   const port = await freePort();
   const lang = `${settings.locale.replace('-', '_')}.UTF-8`;
+  requireLocale(lang);
   const env = { ...process.env, LANG: lang, LC_ALL: lang, LANGUAGE: settings.locale.replace('-', '_') };
   if (settings.colorScheme === 'dark') env.GTK_THEME = 'Adwaita:dark';
   const server = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
