@@ -37,8 +37,9 @@ WEB_TEST_PACKAGES := chromium firefox-esr firefox-esr-l10n-zh-cn firefox-esr-l10
                webkit2gtk-driver xvfb xauth
 # Debian's emcc finds its acorn module only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
-# The languages the browsers and Wine are run in by the tests. WebKitGTK and Wine take theirs
-# from the C library's locale, and Debian generates none but C.UTF-8 by itself.
+# The languages the tests run WebKit and Wine's installer in, through the C library's locale;
+# Debian generates none but C.UTF-8 by itself, and WebKitGTK falls back to American English,
+# silently, without its locale.
 TEST_LOCALES := de_DE zh_CN zh_TW en_US
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
