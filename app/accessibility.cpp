@@ -2,10 +2,12 @@
 #include "app/accessibility.h"
 
 #include "app/accessible_date_span.h"
+#include "app/accessible_field.h"
 #include "app/accessible_sheet.h"
 #include "app/accessible_tabs.h"
 #include "app/date_picker.h"
 #include "app/date_span_panel.h"
+#include "app/number_field.h"
 #include "app/page_sheet.h"
 #include "app/tab_strip.h"
 
@@ -28,6 +30,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new DatePickerAccessible(static_cast<DatePicker*>(object));
     if (className == QLatin1String("hdb::DateResultLine"))
         return new DateResultAccessible(static_cast<DateResultLine*>(object));
+    if (className == QLatin1String("hdb::NumberField"))
+        return new FieldAccessible(static_cast<NumberField*>(object));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The program's own accessible interfaces, for the widgets whose parts Qt cannot describe by
 // itself: the page tab list and its tabs, the sheets with their notes, the date pickers and the
-// result lines of the date-span calculator.
+// result lines of the date-span calculator; and the fields' edit boxes, whose text Qt 6.4
+// serves so that Orca hears values short and a word asked at the end hangs the program.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "app/date_picker.h"
 #include "app/date_span_panel.h"
+#include "app/text_boundaries.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -87,9 +88,35 @@ int DatePickerAccessible::offsetAtPoint(const QPoint& point) const {
     return edit->cursorPositionAt(edit->mapFromGlobal(point));
 }
 
-QString DatePickerAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+// The whole date is one run with no attributes: an empty run at each offset made Orca read the
+// date without its last character, as it did the fields' values (see accessible_field.cpp).
+QString DatePickerAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
+}
+
+// Qt 6.4's own never answers a word at the end of the date: the items come from
+// text_boundaries.
+QString DatePickerAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                           int* startOffset, int* endOffset) const {
+    return answerWith(
+        textItemAt(picker()->text(), offset == -2 ? cursorPosition() : offset, boundary),
+        startOffset, endOffset);
+}
+
+QString DatePickerAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                               int* startOffset, int* endOffset) const {
+    return answerWith(
+        textItemBefore(picker()->text(), offset == -2 ? cursorPosition() : offset, boundary),
+        startOffset, endOffset);
+}
+
+QString DatePickerAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                              int* startOffset, int* endOffset) const {
+    return answerWith(
+        textItemAfter(picker()->text(), offset == -2 ? cursorPosition() : offset, boundary),
+        startOffset, endOffset);
 }
 
 DateResultAccessible::DateResultAccessible(DateResultLine* line)
