@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+# What Orca says of the program, read from Orca's debug log while keys are pressed with xdotool:
+#   orca_check.py APP ORCA_LOG
+# Types a value into the first field, Tabs onto the converted ones and the first date picker,
+# changes its year and Shift+Tabs back: each value and date must be heard whole, never with a
+# character missing. Ctrl+Right at the end of a field, and the word at its end asked directly,
+# must leave the program answering; Ctrl+Tab must be heard as the next tab's name. Prints what
+# Orca said at each key; exits 1 on a problem.
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
+# After a key, Orca is taken to have said all it says of it once it kept quiet this long.
+QUIET, LONGEST = 1.0, 8.0
+
+
+def find_application(name, patience=20.0):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    sys.exit(f'no application named {name!r} on the accessibility bus')
+
+
+class OrcaLog:
+    """What Orca says, read from its debug log."""
+
+    def __init__(self, path):
+        self.path, self.read = path, 0
+
+    def new(self):
+        try:
+            with open(self.path, encoding='utf-8', errors='replace') as log:
+                log.seek(self.read)
+                text = log.read()
+                self.read = log.tell()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in SPEECH.finditer(text)]
+
+    def until_quiet(self):
+        """All Orca says from now until it is idle: until its log, which has lines for every
+        event it handles, has stopped growing a while. Speech alone can pause while Orca still
+        works through the events of a key."""
+        said, size, last, began = [], -1, time.monotonic(), time.monotonic()
+        while time.monotonic() - last < QUIET and time.monotonic() - began < LONGEST:
+            time.sleep(0.1)
+            said += self.new()
+            if self.read != size:
+                size, last = self.read, time.monotonic()
+        return said
+
+
+def walk(accessible):
+    yield accessible
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def focused(app):
+    for accessible in walk(app):
+        if accessible.getState().contains(pyatspi.STATE_FOCUSED) and accessible.childCount == 0:
+            return accessible
+    return None
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def alone(form):
+    """A pattern for `form` not run into other letters, digits or points."""
+    return r'(?<![\w.])' + re.escape(form) + r'(?![\w.])'
+
+
+def cut_short(value, said):
+    """The utterances that hold a shorter form of `value` (its start, or it with a character
+    missing) where it does not hold `value` itself: a digit heard as gone."""
+    forms = {value[:i] for i in range(1, len(value))}
+    forms |= {value[:i] + value[i + 1:] for i in range(len(value))} - {''}
+    rest = [re.sub(alone(value), '|', s) for s in said]
+    return [s for s, r in zip(said, rest) if any(re.search(alone(f), r) for f in forms)]
+
+
+def heard_whole(value, said):
+    return any(re.search(alone(value), s) for s in said)
+
+
+def main(name, log_path):
+    # A request that never answers must fail the check, not wait for D-Bus's 25 seconds.
+    Atspi.set_timeout(5000, 15000)
+    app = find_application(name)
+    log = OrcaLog(log_path)
+    window = subprocess.run(['xdotool', 'search', '--sync', '--pid', str(app.get_process_id()),
+                             '--onlyvisible', '--name', '.'], capture_output=True, text=True).stdout.split()
+    if window:
+        subprocess.run(['xdotool', 'windowactivate', '--sync', window[0]])
+    title = app.getChildAtIndex(0).name
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and not any(title in s for s in log.until_quiet()):
+        pass  # Orca is ready once it has read the window's title
+    problems, heard = [], []
+
+    def step(label, *keys, typed=None):
+        log.new()
+        if typed is not None:
+            subprocess.run(['xdotool', 'type', '--delay', '100', typed])
+        else:
+            subprocess.run(['xdotool', 'key', '--clearmodifiers', *keys])
+        said = log.until_quiet()
+        heard.append([label, said])
+        return said
+
+    def expect_whole(label, value, said):
+        if not heard_whole(value, said):
+            problems.append(f'{label}: {value!r} not heard whole in {said}')
+        if short := cut_short(value, said):
+            problems.append(f'{label}: {value!r} heard cut short as {short}')
+
+    def onto(keys, why=''):
+        """Moves the focus with `keys`; what Orca said must hold the new focus's text whole."""
+        said = step('', keys)
+        now = focused(app)
+        value = text_of(now)
+        heard[-1][0] = f'{keys} onto {now.name} ({value}){why}'
+        expect_whole(keys, value, said)
+        return now, value, said
+
+    try:
+        first, _, _ = onto('Tab', ' from the start')
+        step(f'typed 0.34 into {first.name}', typed='0.34')
+        second, converted, _ = onto('Tab')
+        onto('shift+Tab')
+        onto('Tab')
+        for _ in range(4):
+            picker, date, _ = onto('Tab')
+        said = step('Up', 'Up')
+        expect_whole('Up', text_of(picker), said)
+        last, _, _ = onto('shift+Tab')
+        step('End', 'End')
+        step('ctrl+Right at the end', 'ctrl+Right')
+        # The request Orca makes, asked directly as well, then another: both must answer.
+        text = last.queryText()
+        text.getTextAtOffset(text.characterCount, pyatspi.TEXT_BOUNDARY_WORD_START)
+        text_of(last)
+        said = step('ctrl+Tab', 'ctrl+Tab')
+        objects = list(walk(app))
+        tabs = [a.name for a in objects if a.getRole() == pyatspi.ROLE_PAGE_TAB
+                and a.getState().contains(pyatspi.STATE_SELECTED)]
+        heard[-1][0] = f'ctrl+Tab to the tab {tabs}'
+        # A field's description is its quantity, often the tab's name too: that is not it.
+        quantities = {a.description for a in objects if a.getRole() == pyatspi.ROLE_TEXT}
+        if len(tabs) != 1 or not any(re.search(alone(tabs[0]), s) for s in said
+                                     if s.strip(' .') not in quantities):
+            problems.append(f'ctrl+Tab: the tab {tabs} not heard in {said}')
+    except GLib.GError as error:  # no reply: the program no longer answers
+        problems.append(f'the program no longer answers after {heard[-1][0]}: {error.message}')
+    for label, said in heard:
+        print(f'{label:36} ' + (' / '.join(repr(s) for s in said) if said else '(nothing)'))
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1], sys.argv[2]))
