@@ -58,6 +58,11 @@ const char* nameOf(Ask ask) {
     return ask == Ask::At ? "at" : ask == Ask::Before ? "before" : "after";
 }
 
+const char* nameOf(QAccessible::TextBoundaryType boundary) {
+    const char* const names[] = {"character", "word", "sentence", "paragraph", "line", "whole"};
+    return names[int(boundary)];
+}
+
 struct Request {
     const char* text;
     Ask ask;
@@ -136,8 +141,8 @@ TEST(FieldText, EveryRequestAnswersWithTheItemAtItsOffset) {
     for (const Request& r : kRequests) {
         field.setText(QString::fromUtf8(r.text));
         const std::string request = std::string(nameOf(r.ask)) + " offset " +
-                                    std::to_string(r.offset) + " by boundary " +
-                                    std::to_string(int(r.boundary)) + " in \"" + r.text + "\"";
+                                    std::to_string(r.offset) + " by " + nameOf(r.boundary) +
+                                    " in \"" + r.text + "\"";
         SCOPED_TRACE(request);
         int start = -9, end = -9;
         QString answer;
