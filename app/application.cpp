@@ -1,5 +1,6 @@
 // Application set-up. Hints show after half a second, as on the desktop the program was
-// designed for; Qt's own default is 700 ms.
+// designed for; Qt's own default is 700 ms. The window's font is the program's own: its pages
+// are laid out in pixels for it.
 #include "app/application.h"
 
 #include "app/error_reporter.h"
@@ -52,7 +53,7 @@ Application::Application(int& argc, char** argv, const QString& programName)
     : QApplication(argc, argv) {
     initResources();
     ErrorReporter::setApplicationTitle(applicationTitleFor(programName));
-    setFont(songFont(kWindowFontPixels));
+    keepWindowFont();
     setStyle(new HintTimingStyle);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) // the larger ones are for the desktop's icon theme
@@ -62,6 +63,22 @@ Application::Application(int& argc, char** argv, const QString& programName)
         translator->setParent(this);
         installTranslator(translator.release());
     }
+}
+
+// A desktop's platform theme (qt6ct's, for one) sets its own font on the application once the
+// event loop runs, and again when the user changes it. In a face or size other than the one the
+// pages are laid out for, values and dates would be cut short and the About dialog's lines would
+// run into each other; the window's font comes back at once. Text grows with the screen's scale
+// (QT_SCALE_FACTOR), which grows the layout with it.
+void Application::keepWindowFont() {
+    setFont(songFont(kWindowFontPixels));
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationFontChange && font() != songFont(kWindowFontPixels))
+        // Once the theme's change has reached every widget: within it, it would win.
+        QMetaObject::invokeMethod(this, &Application::keepWindowFont, Qt::QueuedConnection);
+    return QApplication::event(event);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
