@@ -7,11 +7,13 @@
 #include "app/song_font.h"
 #include "app/toolkit_translations.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QTextStream>
 #include <QTranslator>
+#include <QWidget>
 
 #include <exception>
 
@@ -66,12 +68,17 @@ Application::Application(int& argc, char** argv, const QString& programName)
 }
 
 // A desktop's platform theme (qt6ct's, for one) sets its own font on the application once the
-// event loop runs, and again when the user changes it. In a face or size other than the one the
-// pages are laid out for, values and dates would be cut short and the About dialog's lines would
-// run into each other; the window's font comes back at once. Text grows with the screen's scale
+// event loop runs, and again when the user changes it, and gives labels, tool buttons and item
+// views fonts of their own. In a face or size other than the one the pages are laid out for,
+// values and dates would be cut short and the About dialog's lines would run into each other;
+// the window's font comes back at once, for every widget. Text grows with the screen's scale
 // (QT_SCALE_FACTOR), which grows the layout with it.
 void Application::keepWindowFont() {
-    setFont(songFont(kWindowFontPixels));
+    setFont(songFont(kWindowFontPixels)); // drops the fonts of classes of widget too
+    // Widgets that took a class's font hold it until told: their parents' font has not changed.
+    QEvent changed(QEvent::ApplicationFontChange);
+    for (QWidget* widget : allWidgets())
+        sendEvent(widget, &changed);
 }
 
 bool Application::event(QEvent* event) {

@@ -100,9 +100,13 @@ class TextFits : public ::testing::TestWithParam<int> {
         QApplication::setFont(songFont(kWindowFontPixels));
         QApplication::processEvents();
     }
-    // After the widgets exist, as the theme does once the event loop runs.
+    // After the widgets exist, as qt6ct does once the event loop runs: on the application, and
+    // on the classes of widget that a platform theme gives fonts of their own.
     static void useThemeFont() {
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), GetParam()));
+        const QFont font(QStringLiteral("DejaVu Sans"), GetParam());
+        for (const char* className : {"QLabel", "QToolButton", "QAbstractItemView", "QHeaderView"})
+            QApplication::setFont(font, className);
+        QApplication::setFont(font);
         QApplication::processEvents();
     }
 };
