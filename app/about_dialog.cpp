@@ -93,6 +93,7 @@ QWidget* AboutDialog::createPanel() {
         QLabel* text =
             createText(panel, line.name, qstring(line.text), {line.at.left, line.at.top});
         setTextColour(text, line.colour);
+        keepSizedToCaption(text);
     }
     QLabel* notice = createText(panel, "", qstring(table.notice), kNoticeGeometry.topLeft());
     notice->setWordWrap(true);

@@ -74,7 +74,13 @@ Application::Application(int& argc, char** argv, const QString& programName)
 // the window's font comes back at once, for every widget. Text grows with the screen's scale
 // (QT_SCALE_FACTOR), which grows the layout with it.
 void Application::keepWindowFont() {
-    setFont(songFont(kWindowFontPixels)); // drops the fonts of classes of widget too
+    const QFont windowFont = songFont(kWindowFontPixels);
+    setFont(windowFont);
+    // The theme's fonts for classes of widget that the program shows, which a widget made later
+    // would take; a theme fills these in again on every change of its settings.
+    for (const char* className : {"QLabel", "QToolButton", "QPushButton", "QAbstractItemView",
+                                  "QHeaderView", "QMenu", "QMessageBox", "QTipLabel"})
+        setFont(windowFont, className);
     // Widgets that took a class's font hold it until told: their parents' font has not changed.
     QEvent changed(QEvent::ApplicationFontChange);
     for (QWidget* widget : allWidgets())

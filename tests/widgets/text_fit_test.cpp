@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -107,7 +108,12 @@ class TextFits : public ::testing::TestWithParam<int> {
         for (const char* className : {"QLabel", "QToolButton", "QAbstractItemView", "QHeaderView"})
             QApplication::setFont(font, className);
         QApplication::setFont(font);
-        QApplication::processEvents();
+        settle();
+    }
+    // The window's font comes back, then the labels are sized to it: a chain of queued calls.
+    static void settle() {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
     }
 };
 
@@ -155,6 +161,42 @@ TEST_P(TextFits, InTheAboutDialogWithEveryLineApart) {
                 << describe(lines[i], lines[i]->text()) << " runs into "
                 << describe(lines[j], lines[j]->text());
     }
+}
+
+// Where every label of every tab stands, keyed by its sheet and name, once each tab was shown.
+std::map<std::string, QRect> labelPlaces(MainWindow& window) {
+    std::map<std::string, QRect> places;
+    for (int index = 0; index < window.pageControl()->count(); ++index) {
+        window.pageControl()->setCurrentIndex(index);
+        QApplication::processEvents();
+        for (QLabel* label : visibleTextLabels(&window))
+            places[label->parentWidget()->objectName().toStdString() + "/" +
+                   label->objectName().toStdString()] = label->geometry();
+    }
+    window.pageControl()->setCurrentIndex(0);
+    return places;
+}
+
+// The theme's font is there before the window shows, as when qt6ct applies its settings while
+// the window is made: the labels sized to their captions then end the size they are laid out at.
+TEST_P(TextFits, LabelsStandAsLaidOutWhenTheThemeComesFirst) {
+    std::map<std::string, QRect> laidOut;
+    {
+        MainWindow window(std::make_unique<QuietBanner>());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        laidOut = labelPlaces(window);
+    }
+    const QFont font(QStringLiteral("DejaVu Sans"), GetParam());
+    QApplication::setFont(font, "QLabel");
+    QApplication::setFont(font);
+    MainWindow window(std::make_unique<QuietBanner>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    const std::map<std::string, QRect> places = labelPlaces(window);
+    for (const auto& [name, place] : laidOut)
+        EXPECT_EQ(places.at(name), place) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemPointSizes, TextFits, ::testing::Range(9, 15),
