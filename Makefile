@@ -229,10 +229,17 @@ package: deps
 units: build
 	./$(BUILD)/tools/units-doc/hengdubao-units-doc > docs/units.md
 
-# The README's screenshots of every tab and the About dialog, and one tab at 200% scaling.
+# The README's screenshots of every tab and the About dialog, and one tab at 200% scaling; then
+# the same in a dark palette, handed over by qt6ct as on a desktop (docs/dark-desktop).
+SCREENSHOT_PACKAGES := qt6ct
 screenshots: build
+	@$(MAKE) deps PACKAGES="$(SCREENSHOT_PACKAGES)"
 	./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots.replay
 	QT_SCALE_FACTOR=2 ./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots-hidpi.replay
+	mkdir -p docs/screenshots/dark
+	sed 's|docs/screenshots/|docs/screenshots/dark/|' docs/screenshots.replay | \
+	  QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$(CURDIR)/docs/dark-desktop \
+	  ./$(BUILD)/tools/replay/hengdubao-replay
 
 # The Windows release in BUILD_WINDOWS: hengdubao-VERSION-win64.zip and hengdubao-VERSION-setup.exe.
 # The first run builds Qt for Windows (half an hour or more on two cores), later runs reuse it.

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/fixed_dialog.h"
+#include "app/readable_colour.h"
 #include "app/table_widgets.h"
 #include "app/window_placement.h"
 #include "pages/about_table.h"
@@ -31,17 +32,11 @@ constexpr QRect kMemoGeometry{6, 179, 379, 67};
 constexpr QRect kCloseButtonGeometry{161, 262, 75, 25};
 constexpr int kNoticeLineHeight = 14;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
 void setTextColour(QWidget* widget, pages::TextColour colour) {
     if (colour == pages::TextColour::window)
         return;
-    setTextColour(widget, colour == pages::TextColour::blue ? QColor(Qt::blue) : QColor(Qt::black));
+    keepTextReadable(widget,
+                     colour == pages::TextColour::blue ? QColor(Qt::blue) : QColor(Qt::black));
 }
 
 // The program's picture, drawn to the control's size; double-clicking it reveals the memo.
@@ -98,6 +93,7 @@ QWidget* AboutDialog::createPanel() {
         QLabel* text =
             createText(panel, line.name, qstring(line.text), {line.at.left, line.at.top});
         setTextColour(text, line.colour);
+        keepSizedToCaption(text);
     }
     QLabel* notice = createText(panel, "", qstring(table.notice), kNoticeGeometry.topLeft());
     notice->setWordWrap(true);
@@ -116,7 +112,7 @@ QWidget* AboutDialog::createPanel() {
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setGeometry(kMemoGeometry);
     memo_->setReadOnly(true);
-    setTextColour(memo_, Qt::blue);
+    keepTextReadable(memo_, Qt::blue, QPalette::Base);
     memo_->hide();
     return panel;
 }

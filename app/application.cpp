@@ -1,16 +1,19 @@
 // Application set-up. Hints show after half a second, as on the desktop the program was
-// designed for; Qt's own default is 700 ms.
+// designed for; Qt's own default is 700 ms. The window's font is the program's own: its pages
+// are laid out in pixels for it.
 #include "app/application.h"
 
 #include "app/error_reporter.h"
 #include "app/song_font.h"
 #include "app/toolkit_translations.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QTextStream>
 #include <QTranslator>
+#include <QWidget>
 
 #include <exception>
 
@@ -52,7 +55,7 @@ Application::Application(int& argc, char** argv, const QString& programName)
     : QApplication(argc, argv) {
     initResources();
     ErrorReporter::setApplicationTitle(applicationTitleFor(programName));
-    setFont(songFont(kWindowFontPixels));
+    keepWindowFont();
     setStyle(new HintTimingStyle);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) // the larger ones are for the desktop's icon theme
@@ -62,6 +65,33 @@ Application::Application(int& argc, char** argv, const QString& programName)
         translator->setParent(this);
         installTranslator(translator.release());
     }
+}
+
+// A desktop's platform theme (qt6ct's, for one) sets its own font on the application once the
+// event loop runs, and again when the user changes it, and gives labels, tool buttons and item
+// views fonts of their own. In a face or size other than the one the pages are laid out for,
+// values and dates would be cut short and the About dialog's lines would run into each other;
+// the window's font comes back at once, for every widget. Text grows with the screen's scale
+// (QT_SCALE_FACTOR), which grows the layout with it.
+void Application::keepWindowFont() {
+    const QFont windowFont = songFont(kWindowFontPixels);
+    setFont(windowFont);
+    // The theme's fonts for classes of widget that the program shows, which a widget made later
+    // would take; a theme fills these in again on every change of its settings.
+    for (const char* className : {"QLabel", "QToolButton", "QPushButton", "QAbstractItemView",
+                                  "QHeaderView", "QMenu", "QMessageBox", "QTipLabel"})
+        setFont(windowFont, className);
+    // Widgets that took a class's font hold it until told: their parents' font has not changed.
+    QEvent changed(QEvent::ApplicationFontChange);
+    for (QWidget* widget : allWidgets())
+        sendEvent(widget, &changed);
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationFontChange && font() != songFont(kWindowFontPixels))
+        // Once the theme's change has reached every widget: within it, it would win.
+        QMetaObject::invokeMethod(this, &Application::keepWindowFont, Qt::QueuedConnection);
+    return QApplication::event(event);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

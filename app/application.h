@@ -20,6 +20,12 @@ class Application : public QApplication {
     Application(int& argc, char** argv, const QString& programName);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void keepWindowFont();
 };
 
 } // namespace hdb

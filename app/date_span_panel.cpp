@@ -5,6 +5,7 @@
 #include "app/accessibility.h"
 #include "app/date_picker.h"
 #include "app/focus_ring.h"
+#include "app/readable_colour.h"
 #include "app/table_widgets.h"
 
 #include <QAccessible>
@@ -12,7 +13,6 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTime>
@@ -71,6 +71,7 @@ DateSpanPanel::DateSpanPanel(QWidget* timeSheet, const QLocale& locale)
     monthCalendar_->setGeometry(at.left, at.top, at.width, at.height);
     monthCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     fitAndFrameDays(monthCalendar_);
+    keepCalendarReadable(monthCalendar_);
     nameCalendarParts(table);
     setLocale(locale);
 
@@ -82,6 +83,7 @@ DatePicker* DateSpanPanel::createPicker(const pages::Rect& at, QWidget* sheet) {
     auto* picker = new DatePicker(sheet);
     picker->setGeometry(at.left, at.top, at.width, at.height);
     picker->setDateTime(QDateTime(dateOf(initial_), timeOf(initial_)));
+    keepCalendarReadable(picker->calendarWidget());
     return picker;
 }
 
@@ -89,9 +91,7 @@ DateResultLine* DateSpanPanel::createResultLine(const pages::Label& label, QWidg
     auto* line = new DateResultLine(sheet);
     setUpLabel(line, label);
     line->setPickers({firstPicker_, secondPicker_});
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    line->setPalette(palette);
+    keepTextReadable(line, Qt::blue);
     return line;
 }
 

@@ -50,6 +50,10 @@ BuiltPage buildPage(const pages::Page& page, QWidget* parent) {
     auto* sheet = new PageSheet(parent);
     built.sheet = sheet;
     built.sheet->setObjectName(qstring(page.sheet));
+    // A page is the window's colour, as tab pages are on the desktop it was designed for. Styles
+    // shade their own tab pane each in its own way; the colours of the texts are chosen against
+    // this one.
+    built.sheet->setAutoFillBackground(true);
     for (const pages::Group& group : page.groups) {
         BuiltGroup builtGroup{pages::planFor(group), {}};
         for (const pages::Field& field : group.fields) {

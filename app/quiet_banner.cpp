@@ -1,4 +1,5 @@
-// The quiet banner's view: a flat panel with the program's name in a muted colour.
+// The quiet banner's view: a flat panel with the program's name, in the palette's colours for
+// text on a text box so that it reads in any colour scheme.
 #include "app/quiet_banner.h"
 
 #include "app/table_widgets.h"
@@ -12,10 +13,9 @@ QWidget* QuietBanner::createView(QWidget* parent) {
     auto* view = new QLabel(qstring(pages::windowTexts().bannerText), parent);
     view->setAlignment(Qt::AlignCenter);
     view->setAutoFillBackground(true); // its own colour, not the panel's
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    view->setPalette(palette);
+    // Roles, not colours: they follow a palette the desktop hands over later.
+    view->setBackgroundRole(QPalette::Base);
+    view->setForegroundRole(QPalette::Text);
     return view;
 }
 

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include <QSize>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -20,5 +22,8 @@ QString qstring(std::string_view text);
 QLabel* createLabel(const pages::Label& label, QWidget* sheet);
 // The same for a label made by the caller, of a class of its own.
 void setUpLabel(QLabel* widget, const pages::Label& label);
+// Once `label` has been sized to its caption, it is sized again whenever its font changes; a
+// side that `fixed` gives (not 0) keeps its length.
+void keepSizedToCaption(QLabel* label, QSize fixed = {});
 
 } // namespace hdb
