@@ -10,6 +10,7 @@
 #include "app/tab_strip.h"
 
 #include <QAccessible>
+#include <QTableView>
 
 namespace hdb {
 namespace {
@@ -28,6 +29,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new DatePickerAccessible(static_cast<DatePicker*>(object));
     if (className == QLatin1String("hdb::DateResultLine"))
         return new DateResultAccessible(static_cast<DateResultLine*>(object));
+    if (className == QLatin1String(object->metaObject()->className()) && isCalendarDays(object))
+        return new CalendarDaysAccessible(static_cast<QTableView*>(object));
     return nullptr;
 }
 

@@ -55,6 +55,7 @@ class MainWindow : public QWidget {
     void formClose();
     void showWindowChanged(Qt::WindowStates oldState);
     void readLocale();
+    bool isConversionField(const QWidget* widget) const;
 
     std::unique_ptr<BannerHost> banner_;
     Options options_;
@@ -63,6 +64,7 @@ class MainWindow : public QWidget {
     DateSpanPanel* dateSpan_ = nullptr;
     std::vector<std::vector<QLineEdit*>> pageFields_;
     bool closed_ = false;
+    QMetaObject::Connection helpFollowsFocus_;
 };
 
 } // namespace hdb

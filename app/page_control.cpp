@@ -152,17 +152,29 @@ int PageControl::currentIndex() const {
 void PageControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_)
         return;
+    const int previous = current_;
     current_ = index;
     stack_->setCurrentIndex(index);
     relayout();
-    announceCurrentTab();
+    announceCurrentTab(previous);
     emit currentChanged(index);
 }
 
-// As QTabBar tells it: the newly selected tab, and the focus on it when the strip has the focus.
-void PageControl::announceCurrentTab() {
+// Whatever changed the page: the old tab loses its selected state and the new one gains it, the
+// tab list tells that its selection changed, and the focus moves to the new tab when the strip
+// has the focus. A screen reader says the new tab's name even when the focus stays in a field.
+void PageControl::announceCurrentTab(int previous) {
     if (!screenReaderListens())
         return;
+    QAccessible::State selected;
+    selected.selected = true;
+    for (int tab : {previous, current_}) {
+        if (tab < 0 || tab >= count())
+            continue;
+        QAccessibleStateChangeEvent change(strip_, selected);
+        change.setChild(tab);
+        announce(change);
+    }
     if (strip_->hasFocus()) {
         QAccessibleEvent focus(strip_, QAccessible::Focus);
         focus.setChild(current_);
@@ -171,6 +183,8 @@ void PageControl::announceCurrentTab() {
     QAccessibleEvent selection(strip_, QAccessible::Selection);
     selection.setChild(current_);
     announce(selection);
+    QAccessibleEvent within(strip_, QAccessible::SelectionWithin);
+    announce(within);
 }
 
 QWidget* PageControl::page(int index) const {

@@ -81,7 +81,7 @@ class PageControl : public QWidget {
     void relayout();
     void updateHover();
     void forgetPage(int index);
-    void announceCurrentTab();
+    void announceCurrentTab(int previous);
 
     TabStrip* strip_ = nullptr; // first, so that it comes before the pages in the focus chain
     QStackedWidget* stack_ = nullptr;
