@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QShortcut>
@@ -206,6 +207,16 @@ void MainWindow::showWindowChanged(Qt::WindowStates oldState) {
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
+}
+
+// Ctrl+Tab and its friends change pages from the tool buttons too, which lie outside the
+// page control that handles them.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (pageControl_->cyclePages(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -162,7 +162,8 @@ void PageControl::setCurrentIndex(int index) {
 
 // Whatever changed the page: the old tab loses its selected state and the new one gains it, the
 // tab list tells that its selection changed, and the focus moves to the new tab when the strip
-// has the focus. A screen reader says the new tab's name even when the focus stays in a field.
+// has the focus. The toolkit's AT-SPI bridge turns a selection event of a tab into that tab's
+// selected state as it now is, so one is sent for each of the two tabs.
 void PageControl::announceCurrentTab(int previous) {
     if (!screenReaderListens())
         return;
@@ -174,15 +175,15 @@ void PageControl::announceCurrentTab(int previous) {
         QAccessibleStateChangeEvent change(strip_, selected);
         change.setChild(tab);
         announce(change);
+        QAccessibleEvent selection(strip_, QAccessible::Selection);
+        selection.setChild(tab);
+        announce(selection);
     }
     if (strip_->hasFocus()) {
         QAccessibleEvent focus(strip_, QAccessible::Focus);
         focus.setChild(current_);
         announce(focus);
     }
-    QAccessibleEvent selection(strip_, QAccessible::Selection);
-    selection.setChild(current_);
-    announce(selection);
     QAccessibleEvent within(strip_, QAccessible::SelectionWithin);
     announce(within);
 }
@@ -318,12 +319,18 @@ void PageControl::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+bool PageControl::cyclePages(const QKeyEvent& event) {
+    const int step = pageCycleStep(event);
+    if (step == 0 || count() == 0)
+        return false;
+    setCurrentIndex((current_ + step + count()) % count());
+    return true;
+}
+
 // Ctrl+Tab and friends reach us from a focused child too, since Qt passes a key press that the
 // child ignores up to its parents.
 void PageControl::keyPressEvent(QKeyEvent* event) {
-    const int step = pageCycleStep(*event);
-    if (step != 0 && count() > 0) {
-        setCurrentIndex((current_ + step + count()) % count());
+    if (cyclePages(*event)) {
         event->accept();
         return;
     }

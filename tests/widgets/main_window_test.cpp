@@ -118,7 +118,8 @@ TEST_F(MainWindowTest, ExitButtonStopsTheBannerOnceAndCloses) {
 }
 
 // The tool buttons keep a speed button's click, which leaves the focus where it was, but Tab
-// reaches them right after the tabs, Space presses them, and F1 opens About from anywhere but a
+// reaches them right after the tabs, Space presses them, Ctrl+Tab changes pages from them as from
+// anywhere, and F1 opens About from anywhere but a
 // conversion field, which keeps the key to itself as it keeps every key that types nothing.
 TEST_F(MainWindowTest, AboutAndExitAreReachedByTheKeyboard) {
     int aboutShown = 0;
@@ -149,6 +150,11 @@ TEST_F(MainWindowTest, AboutAndExitAreReachedByTheKeyboard) {
     EXPECT_EQ(aboutShown, 3);
     QTest::keyClick(keys, Qt::Key_Tab);
     EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier); // pages change from here too
+    EXPECT_EQ(window->pageControl()->currentIndex(), 1);
+    EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->pageControl()->currentIndex(), 0);
     QTest::keyClick(keys, Qt::Key_Tab);
     EXPECT_TRUE(field("edSec")->hasFocus());
     QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
