@@ -110,6 +110,7 @@ QWidget* AboutDialog::createPanel() {
 
     memo_ = new QPlainTextEdit(qstring(table.memo), panel);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setAccessibleName(qstring(table.memoName)); // a screen reader finds it even hidden
     memo_->setGeometry(kMemoGeometry);
     memo_->setReadOnly(true);
     keepTextReadable(memo_, Qt::blue, QPalette::Base);

@@ -12,6 +12,9 @@
 #include "app/tab_strip.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QTableView>
 
 namespace hdb {
 namespace {
@@ -32,6 +35,12 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new DateResultAccessible(static_cast<DateResultLine*>(object));
     if (className == QLatin1String("hdb::NumberField"))
         return new FieldAccessible(static_cast<NumberField*>(object));
+    // Qt calls a bare frame a border, which a screen reader takes for a window of its own and
+    // then ignores the focus within it: the program's frames are panels.
+    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    if (className == QLatin1String(object->metaObject()->className()) && isCalendarDays(object))
+        return new CalendarDaysAccessible(static_cast<QTableView*>(object));
     return nullptr;
 }
 

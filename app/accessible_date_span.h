@@ -1,10 +1,15 @@
 // The date-span calculator as a screen reader finds it. A picker is a spin box named by its
 // label ("从", "到") whose value and text are the date it shows; its description is what the
 // result lines say, and it controls them. A result line says it is controlled by the pickers.
+// A calendar's table of days is named by its calendar, and each day is read as its date.
 #pragma once
 
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <QList>
+
+class QCalendarWidget;
+class QTableView;
 
 namespace hdb {
 
@@ -53,5 +58,35 @@ class DateResultAccessible : public QAccessibleWidget {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 };
+
+// The table of days of a calendar (the month calendar's or a picker's): named as its calendar,
+// its cells read as dates ("2001年4月3日") and the day names in full ("星期二"). The children
+// are numbered as the toolkit numbers them in its focus events: row and column 0 stand for the
+// table's hidden headers.
+class CalendarDaysAccessible : public QAccessibleWidget {
+  public:
+    explicit CalendarDaysAccessible(QTableView* days);
+    ~CalendarDaysAccessible() override;
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+  private:
+    QTableView* days() const;
+
+    // The cells' interfaces, made when first asked for and owned here.
+    mutable QList<QAccessible::Id> cells_;
+};
+
+// Whether `object` is a calendar's table of days, which CalendarDaysAccessible describes.
+bool isCalendarDays(const QObject* object);
+
+// Once the calendar's days have the focus, tells a screen reader which day is focused: the
+// toolkit names only the table, and names a day only when the focus moves to another.
+void announceFocusedDay(QCalendarWidget* calendar);
 
 } // namespace hdb

@@ -7,7 +7,10 @@
 
 namespace hdb {
 
-PageSheetAccessible::PageSheetAccessible(PageSheet* sheet) : QAccessibleWidget(sheet) {}
+// A pane named by its tab: a screen reader moving the focus into another page's field says the
+// page's name as the context of the field, as it does for a notebook's page.
+PageSheetAccessible::PageSheetAccessible(PageSheet* sheet)
+    : QAccessibleWidget(sheet, QAccessible::Pane) {}
 
 QWidgetList PageSheetAccessible::children() const {
     const auto* sheet = static_cast<const PageSheet*>(widget());

@@ -2,13 +2,21 @@
 // through an event filter; keys reach the picker, which forwards them to its edit box.
 #include "app/date_picker.h"
 
+#include "app/accessible_date_span.h"
+#include "app/table_widgets.h"
+#include "pages/date_span.h"
+
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
+#include <QTableView>
 
 namespace hdb {
 namespace {
@@ -16,6 +24,13 @@ namespace {
 // The edit box keeps this much room beside its text: two pixels of margin on either side and
 // one for the caret.
 constexpr int kEditBoxOwnRoom = 5;
+
+// The keys that open a drop-down's list on every desktop: Alt+Down and F4.
+bool opensCalendar(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+           (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier);
+}
 
 } // namespace
 
@@ -36,6 +51,8 @@ QString shortDateWithFullYear(const QLocale& locale) {
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     lineEdit()->installEventFilter(this);
+    calendarWidget()->window()->installEventFilter(this); // made now, so the mouse's opens it too
+    announceFocusedDay(calendarWidget());
 }
 
 void DatePicker::useLocale(const QLocale& locale) {
@@ -79,6 +96,11 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (opensCalendar(*event)) {
+        openCalendar();
+        event->accept();
+        return;
+    }
     const bool left = event->key() == Qt::Key_Left;
     if ((left || event->key() == Qt::Key_Right) && !(event->modifiers() & ~Qt::KeypadModifier)) {
         const int part = currentSectionIndex() + (left ? -1 : 1);
@@ -91,6 +113,57 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     QDateEdit::keyPressEvent(event);
 }
 
+// The toolkit opens its calendar only from a press on the arrow, so the press is made here: the
+// calendar is placed, shown and focused exactly as for the mouse.
+void DatePicker::openCalendar() {
+    if (isReadOnly() || !isEnabled())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
+// The calendar is a window of its own: it is named by the picker ("从", "到"), and its arrows
+// and year box as the month calendar's are, so that no part of it is unnamed.
+void DatePicker::nameCalendar() {
+    QCalendarWidget* calendar = calendarWidget();
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this);
+    const QString name = self ? self->text(QAccessible::Name) : QString();
+    calendar->setAccessibleName(name);
+    if (auto* days = calendar->findChild<QTableView*>())
+        days->setAccessibleName(name);
+    const pages::DateSpanTable& table = pages::dateSpanTable();
+    const std::pair<const char*, std::string_view> parts[] = {
+        {"qt_calendar_prevmonth", table.previousMonthName},
+        {"qt_calendar_nextmonth", table.nextMonthName},
+        {"qt_calendar_yearedit", table.yearBoxName},
+    };
+    for (const auto& [objectName, partName] : parts)
+        if (auto* part = calendar->findChild<QWidget*>(QLatin1String(objectName)))
+            part->setAccessibleName(qstring(partName));
+}
+
+// The calendar shows the date live as the keys move it, as the toolkit's does; Escape takes
+// back what was moved and closes it, Enter keeps the date.
+bool DatePicker::calendarEvent(QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        nameCalendar();
+        dateWhenOpened_ = date();
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        setDate(dateWhenOpened_);
+    }
+    return false;
+}
+
 void DatePicker::selectPartAt(int cursorPosition) {
     lineEdit()->setCursorPosition(cursorPosition);
     setSelectedSection(currentSection());
@@ -99,6 +172,8 @@ void DatePicker::selectPartAt(int cursorPosition) {
 // A click selects the part it falls on, so that digits or Up and Down change that part; a
 // double click does the same instead of selecting a "word" that may be the whole date.
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendarWidget()->window())
+        return calendarEvent(event);
     const bool release = event->type() == QEvent::MouseButtonRelease;
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     if (watched != lineEdit() || !(release || doubleClick))

@@ -1,5 +1,6 @@
 // A date picker that behaves like a native one: one focus stop (Tab leaves it, Left and Right
-// move between its parts), a click selects the part it falls on, and the date always fits.
+// move between its parts), a click selects the part it falls on, the date always fits, and
+// Alt+Down or F4 opens its calendar, named by the picker, as the arrow does.
 #pragma once
 
 #include "app/guarded_list.h"
@@ -29,6 +30,11 @@ class DatePicker : public QDateEdit {
     // The edit box that shows the date, for its accessible text.
     QLineEdit* editBox() const { return lineEdit(); }
 
+    // Opens the calendar below the picker with the focus on its date, as a click on the arrow
+    // does. Enter picks the focused date, Escape closes it and keeps the date it had; the focus
+    // then returns here.
+    void openCalendar();
+
   protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +46,10 @@ class DatePicker : public QDateEdit {
     int widestDate(const QString& format, const QLocale& locale) const;
     int roomForText() const;
     void selectPartAt(int cursorPosition);
+    void nameCalendar();
+    bool calendarEvent(QEvent* event);
+
+    QDate dateWhenOpened_;
 };
 
 // The locale's long date format without its weekday name, which would not fit a picker:

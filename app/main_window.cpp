@@ -11,20 +11,26 @@
 #include "app/error_reporter.h"
 #include "app/page_builder.h"
 #include "app/page_control.h"
+#include "app/tab_strip.h"
 #include "app/table_widgets.h"
 #include "pages/about_table.h"
 #include "pages/pages.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace hdb {
 namespace {
@@ -34,6 +40,8 @@ constexpr int kToolButtonTop = 9;
 constexpr int kAboutButtonLeft = 667;
 constexpr int kExitButtonLeft = 707;
 constexpr QRect kBannerGeometry{1, 1, 471, 62};
+const QLatin1String kAboutButtonName("SpeedButton7");
+const QLatin1String kExitButtonName("SpeedButton8");
 
 } // namespace
 
@@ -58,11 +66,19 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
     layout->addWidget(createPanel());
     createPages();
     layout->addWidget(pageControl_, 1);
+    // The tool buttons come right after the tabs: Tab from the tabs reaches About, then Exit,
+    // then the current page's first field.
+    QWidget::setTabOrder(pageControl_->tabStrip(), findChild<QToolButton*>(kAboutButtonName));
+    QWidget::setTabOrder(findChild<QToolButton*>(kAboutButtonName),
+                         findChild<QToolButton*>(kExitButtonName));
     readLocale();
     formCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The focus moves while the children go, after the fields' list has gone.
+MainWindow::~MainWindow() {
+    disconnect(helpFollowsFocus_);
+}
 
 const std::vector<QLineEdit*>& MainWindow::fieldsOfPage(int index) const {
     return pageFields_.at(std::size_t(index));
@@ -80,15 +96,23 @@ QWidget* MainWindow::createPanel() {
     bannerView->setObjectName(QStringLiteral("BannerSoft_AD1"));
     bannerView->setGeometry(kBannerGeometry);
 
-    QToolButton* about = createToolButton(QStringLiteral("SpeedButton7"), panel);
+    QToolButton* about = createToolButton(kAboutButtonName, panel);
     about->move(kAboutButtonLeft, kToolButtonTop);
     about->setIcon(QIcon(QStringLiteral(":/icons/about.png")));
     about->setIconSize({32, 32});
     about->setToolTip(qstring(pages::windowTexts().aboutHint));
     about->setAccessibleName(qstring(pages::windowTexts().aboutName)); // it shows no text
     connect(about, &QToolButton::clicked, this, [this] { options_.showAbout(this); });
+    // Help's key opens the About dialog from anywhere in the window but a conversion field,
+    // where every key that types nothing has always been left to the field, doing nothing.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, about, &QToolButton::click);
+    helpFollowsFocus_ =
+        connect(qApp, &QApplication::focusChanged, help, [this, help](QWidget*, QWidget* now) {
+            help->setEnabled(!isConversionField(now));
+        });
 
-    QToolButton* exit = createToolButton(QStringLiteral("SpeedButton8"), panel);
+    QToolButton* exit = createToolButton(kExitButtonName, panel);
     exit->move(kExitButtonLeft, kToolButtonTop);
     QIcon exitIcon(QStringLiteral(":/icons/exit.png"));
     exitIcon.addFile(QStringLiteral(":/icons/exit-disabled.png"), {}, QIcon::Disabled);
@@ -105,10 +129,18 @@ QToolButton* MainWindow::createToolButton(const QString& name, QWidget* panel) {
     auto* button = new QToolButton(panel);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus); // like a speed button: never takes the focus
+    // Like a speed button, a click leaves the focus where it was; unlike one, Tab reaches it,
+    // so that the keyboard alone can use it (Space presses it).
+    button->setFocusPolicy(Qt::TabFocus);
     button->resize(kToolButtonSize, kToolButtonSize);
     button->setToolTipDuration(kHintDurationMs);
     return button;
+}
+
+bool MainWindow::isConversionField(const QWidget* widget) const {
+    return std::any_of(pageFields_.begin(), pageFields_.end(), [widget](const auto& fields) {
+        return std::find(fields.begin(), fields.end(), widget) != fields.end();
+    });
 }
 
 void MainWindow::createPages() {
@@ -175,6 +207,16 @@ void MainWindow::showWindowChanged(Qt::WindowStates oldState) {
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
+}
+
+// Ctrl+Tab and its friends change pages from the tool buttons too, which lie outside the
+// page control that handles them.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (pageControl_->cyclePages(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -46,6 +46,7 @@ class MainWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* createPanel();
@@ -55,6 +56,7 @@ class MainWindow : public QWidget {
     void formClose();
     void showWindowChanged(Qt::WindowStates oldState);
     void readLocale();
+    bool isConversionField(const QWidget* widget) const;
 
     std::unique_ptr<BannerHost> banner_;
     Options options_;
@@ -63,6 +65,7 @@ class MainWindow : public QWidget {
     DateSpanPanel* dateSpan_ = nullptr;
     std::vector<std::vector<QLineEdit*>> pageFields_;
     bool closed_ = false;
+    QMetaObject::Connection helpFollowsFocus_;
 };
 
 } // namespace hdb

@@ -152,25 +152,40 @@ int PageControl::currentIndex() const {
 void PageControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_)
         return;
+    const int previous = current_;
     current_ = index;
     stack_->setCurrentIndex(index);
     relayout();
-    announceCurrentTab();
+    announceCurrentTab(previous);
     emit currentChanged(index);
 }
 
-// As QTabBar tells it: the newly selected tab, and the focus on it when the strip has the focus.
-void PageControl::announceCurrentTab() {
+// Whatever changed the page: the old tab loses its selected state and the new one gains it, the
+// tab list tells that its selection changed, and the focus moves to the new tab when the strip
+// has the focus. The toolkit's AT-SPI bridge turns a selection event of a tab into that tab's
+// selected state as it now is, so one is sent for each of the two tabs.
+void PageControl::announceCurrentTab(int previous) {
     if (!screenReaderListens())
         return;
+    QAccessible::State selected;
+    selected.selected = true;
+    for (int tab : {previous, current_}) {
+        if (tab < 0 || tab >= count())
+            continue;
+        QAccessibleStateChangeEvent change(strip_, selected);
+        change.setChild(tab);
+        announce(change);
+        QAccessibleEvent selection(strip_, QAccessible::Selection);
+        selection.setChild(tab);
+        announce(selection);
+    }
     if (strip_->hasFocus()) {
         QAccessibleEvent focus(strip_, QAccessible::Focus);
         focus.setChild(current_);
         announce(focus);
     }
-    QAccessibleEvent selection(strip_, QAccessible::Selection);
-    selection.setChild(current_);
-    announce(selection);
+    QAccessibleEvent within(strip_, QAccessible::SelectionWithin);
+    announce(within);
 }
 
 QWidget* PageControl::page(int index) const {
@@ -304,12 +319,18 @@ void PageControl::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+bool PageControl::cyclePages(const QKeyEvent& event) {
+    const int step = pageCycleStep(event);
+    if (step == 0 || count() == 0)
+        return false;
+    setCurrentIndex((current_ + step + count()) % count());
+    return true;
+}
+
 // Ctrl+Tab and friends reach us from a focused child too, since Qt passes a key press that the
 // child ignores up to its parents.
 void PageControl::keyPressEvent(QKeyEvent* event) {
-    const int step = pageCycleStep(*event);
-    if (step != 0 && count() > 0) {
-        setCurrentIndex((current_ + step + count()) % count());
+    if (cyclePages(*event)) {
         event->accept();
         return;
     }

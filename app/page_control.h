@@ -49,6 +49,9 @@ class PageControl : public QWidget {
     // In PageControl coordinates; an empty rect for an out-of-range index.
     QRect tabRect(int index) const;
     int rowCount() const;
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp move to the next or previous page,
+    // wrapping; returns whether `event` was one of them.
+    bool cyclePages(const QKeyEvent& event);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -81,7 +84,7 @@ class PageControl : public QWidget {
     void relayout();
     void updateHover();
     void forgetPage(int index);
-    void announceCurrentTab();
+    void announceCurrentTab(int previous);
 
     TabStrip* strip_ = nullptr; // first, so that it comes before the pages in the focus chain
     QStackedWidget* stack_ = nullptr;

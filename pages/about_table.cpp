@@ -30,6 +30,7 @@ const AboutTable& aboutTable() {
                 "不以规矩，不能成方圆。——《孟子·离娄上》\n"
                 "白日依山尽，黄河入海流。\n"
                 "欲穷千里目，更上一层楼。——王之涣《登鹳雀楼》",
+        .memoName = "引语",
     };
     return table;
 }

@@ -29,7 +29,8 @@ struct AboutTable {
     std::vector<AboutLine> lines;  // one-line texts
     std::string_view notice;       // two wrapped lines below them
     std::string_view comments;
-    std::string_view memo; // quoted lines, shown when the picture is double-clicked
+    std::string_view memo;     // quoted lines, shown when the picture is double-clicked
+    std::string_view memoName; // what a screen reader calls the memo
 };
 
 const AboutTable& aboutTable();

@@ -2,7 +2,9 @@
 # Reads the running program over the AT-SPI bus as a screen reader does, in two ways:
 #   atspi_check.py check APP     fails (exit 1) on an unnamed focusable object or button, on a
 #                                page tab list that is not sixteen named tabs with one selected,
-#                                and on date pickers that do not report their dates
+#                                on a change of tab that does not tell the old and the new tab's
+#                                selected state, on date pickers that do not report their dates,
+#                                and on an unnamed focusable object or text in the About dialog
 #   atspi_check.py journey APP   presses Tab, Ctrl+Tab and the arrows with xdotool and prints
 #                                what each focus change announces
 # APP is the application's name on the bus. Needs python3-pyatspi and, for the journey, xdotool.
@@ -61,14 +63,81 @@ def announcement(accessible):
     return ' '.join(parts)
 
 
+def unnamed(objects, roles):
+    """Objects that are focusable or of one of `roles` and have no name."""
+    return [f'unnamed {a.getRoleName()} in {a.parent.name!r}' for a in objects
+            if (a.getState().contains(pyatspi.STATE_FOCUSABLE) or a.getRole() in roles) and not a.name]
+
+
+def events_while(kinds, act, patience_ms=1500):
+    """The events of `kinds` (as (type, name, detail1)) sent while `act` runs and shortly after."""
+    heard = []
+
+    def on_event(event):
+        heard.append((event.type, event.source.name, event.detail1))
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(200, lambda: act() and False)
+    GLib.timeout_add(patience_ms, loop.quit)
+    loop.run()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(on_event, kind)
+    return heard
+
+
+def press(accessible):
+    accessible.queryAction().doAction(0)
+
+
+def press_into_modal(accessible):
+    """Presses a button that opens a modal dialog: the program answers the press only once the
+    dialog has closed, so the call gives up waiting while the dialog is read."""
+    try:
+        press(accessible)
+    except GLib.GError:
+        pass
+
+
+def check_tab_change(tabs):
+    """Choosing another tab tells the old tab's selected state lost and the new one's gained."""
+    old = next(t for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED))
+    new = tabs[(tabs.index(old) + 1) % len(tabs)]
+    heard = events_while(['object:state-changed:selected'], lambda: press(new))
+    expected = [('object:state-changed:selected', old.name, 0),
+                ('object:state-changed:selected', new.name, 1)]
+    missing = [e for e in expected if e not in heard]
+    press(old)
+    return [f'choosing tab {new.name!r} did not tell {missing} (heard {heard})'] if missing else []
+
+
+def check_about(app):
+    """The About dialog, opened by its button: nothing focusable or textual without a name."""
+    about = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == '关于本软件']
+    if len(about) != 1:
+        return ['no About button named 关于本软件']
+    GLib.timeout_add(100, lambda: press_into_modal(about[0]) and False)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(1500, loop.quit)
+    loop.run()
+    dialogs = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    dialogs = [d for d in dialogs if d is not None and d.getRole() == pyatspi.ROLE_DIALOG]
+    if not dialogs:
+        return ['the About button opened no dialog']
+    objects = list(walk(dialogs[0]))
+    problems = unnamed(objects, {pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON})
+    close = [a for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if close:
+        press(close[0])
+    return [f'About dialog: {p}' for p in problems]
+
+
 def check(app):
     problems = []
     buttons = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
     objects = list(walk(app))
-    for accessible in objects:
-        focusable = accessible.getState().contains(pyatspi.STATE_FOCUSABLE)
-        if (focusable or accessible.getRole() in buttons) and not accessible.name:
-            problems.append(f'unnamed {accessible.getRoleName()} in {accessible.parent.name!r}')
+    problems += unnamed(objects, buttons)
     lists = [a for a in objects if a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
     if len(lists) != 1:
         problems.append(f'{len(lists)} page tab lists, expected one')
@@ -79,6 +148,8 @@ def check(app):
         selected = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
         if len(selected) != 1:
             problems.append(f'selected tabs: {selected}')
+        else:
+            problems += check_tab_change(tabs)
     pickers = [a for a in objects if a.getRole() == pyatspi.ROLE_SPIN_BUTTON and a.name in ('从', '到')]
     if len(pickers) != 2:
         problems.append(f'{len(pickers)} date pickers named 从 and 到, expected two')
@@ -86,6 +157,7 @@ def check(app):
         text = text_of(picker) or ''
         if has_value(picker) or not any(c.isdigit() for c in text):
             problems.append(f'picker {picker.name!r} reports {text!r} (value interface: {has_value(picker)})')
+    problems += check_about(app)
     for problem in problems:
         print(problem)
     print(f'{len(objects)} objects read, {len(problems)} problems')
@@ -93,10 +165,18 @@ def check(app):
 
 
 # Keys pressed in the journey, each with what it is for.
-JOURNEY = [('Tab', 'from the start')] + [('Tab', '')] * 5 + [
-    ('Up', 'the year it selected'), ('Tab', 'the other picker')] + [('Tab', '')] * 3 + [
+JOURNEY = [('Tab', 'from the start'), ('Tab', '')] + [('Tab', '')] * 6 + [
+    ('Up', 'the year it selected'), ('alt+Down', 'its calendar'), ('Right', 'the next day'),
+    ('Down', 'a week on'), ('Page_Down', 'a month on'), ('Escape', 'closes, date kept'),
+    ('F4', 'the calendar again'), ('Left', 'the day before'), ('Return', 'picks it'),
+    ('Tab', 'the other picker'), ('Tab', 'the month calendar'), ('Tab', 'onto the tabs'),
+    ('Tab', 'the About button'), ('Tab', 'the Exit button'), ('Tab', 'into the fields'),
     ('ctrl+Tab', 'the next tab'), ('ctrl+Tab', ''), ('ctrl+shift+Tab', 'back'),
-    ('shift+Tab', 'onto the tabs'), ('Right', 'the next tab'), ('Tab', 'into its fields'),
+    ('shift+Tab', 'the Exit button'), ('shift+Tab', 'the About button'),
+    ('shift+Tab', 'onto the tabs'), ('Right', 'the next tab'), ('Tab', 'the About button'),
+    ('ctrl+Tab', 'the next tab'), ('Tab', 'the Exit button'), ('Tab', 'into its fields'),
+    ('F1', 'in a field: nothing'), ('shift+Tab', 'the Exit button'), ('F1', 'the About dialog'),
+    ('Return', 'closes it'),
 ]
 
 
@@ -116,7 +196,17 @@ def journey(app):
         if event.source.getState().contains(pyatspi.STATE_FOCUSED):
             heard.append(f'now {text_of(event.source)!r} ({event.source.description})')
 
+    def on_selected(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_PAGE_TAB:
+            heard.append(f'selected {event.source.name!r}')
+
+    def on_window(event):
+        if event.source.getRole() == pyatspi.ROLE_DIALOG:
+            heard.append(f'dialog {event.source.name!r}')
+
+    pyatspi.Registry.registerEventListener(on_window, 'window:activate')
     pyatspi.Registry.registerEventListener(on_focus, 'object:state-changed:focused')
+    pyatspi.Registry.registerEventListener(on_selected, 'object:state-changed:selected')
     pyatspi.Registry.registerEventListener(on_text, 'object:text-changed:insert')
     steps = iter(JOURNEY)
     loop = GLib.MainLoop()
@@ -136,7 +226,7 @@ def journey(app):
 
     heard_steps = []
     GLib.timeout_add(700, press_next)
-    GLib.timeout_add(30000, loop.quit)
+    GLib.timeout_add(60000, loop.quit)
     loop.run()
     for key, why, announced in heard_steps:
         print(f'{key:16} {why:24} ' + (' / '.join(announced) if announced else '(nothing)'))

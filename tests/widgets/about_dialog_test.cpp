@@ -2,9 +2,11 @@
 // click of the About button makes a new dialog that is gone when it closes.
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "pages/about_table.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +40,31 @@ TEST(AboutDialog, ShowsItsTextsAndStartsWithTheMemoHidden) {
     EXPECT_EQ(close->text(), "关闭");
     EXPECT_TRUE(close->isDefault());
     EXPECT_FALSE(memoOf(&dialog)->isVisible());
+}
+
+// A screen reader reads every line once, as plain text, and finds nothing it could focus or
+// read as a text box without a name: not even the memo while it is hidden.
+TEST(AboutDialog, EveryLineIsReadOnceAndNothingFocusableIsUnnamed) {
+    AboutDialog dialog;
+    dialog.show();
+    QStringList read;
+    walk(QAccessible::queryAccessibleInterface(&dialog), [&](QAccessibleInterface* iface) {
+        const QString name = iface->text(QAccessible::Name);
+        if (iface->state().focusable || iface->role() == QAccessible::EditableText) {
+            EXPECT_FALSE(name.isEmpty()) << "role " << int(iface->role());
+        }
+        if (iface->role() == QAccessible::StaticText)
+            read << name;
+    });
+    const pages::AboutTable& table = pages::aboutTable();
+    QStringList lines{QString::fromUtf8(table.notice.data(), table.notice.size()),
+                      QString::fromUtf8(table.comments.data(), table.comments.size())};
+    for (const pages::AboutLine& line : table.lines)
+        lines << QString::fromUtf8(line.text.data(), line.text.size());
+    for (const QString& line : lines)
+        EXPECT_EQ(read.count(line), 1)
+            << line.toStdString() << " in " << read.join('|').toStdString();
+    EXPECT_EQ(read.size(), lines.size()) << read.join('|').toStdString();
 }
 
 TEST(AboutDialog, EscapeLeavesItOpenEnterClosesIt) {

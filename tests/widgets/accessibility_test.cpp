@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,15 +30,6 @@ namespace {
 
 QAccessibleInterface* interfaceOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
-}
-
-// Every interface below `root`, as a screen reader walks the tree: through the children each
-// interface names, not through the widgets.
-void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
-    visit(root);
-    for (int i = 0; i < root->childCount(); ++i)
-        if (QAccessibleInterface* child = root->child(i))
-            walk(child, visit);
 }
 
 std::string describe(QAccessibleInterface* iface) {
@@ -148,6 +141,59 @@ TEST_F(ScreenReader, TheTabsAreAPageTabListThatFollowsTheKeyboard) {
     press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->pageControl()->currentIndex(), 7);
     EXPECT_EQ(selectedTabs(), QStringList{"温度"});
+}
+
+// However the page changes, a screen reader hears of it even while the focus stays in a field:
+// the old tab loses its selected state, the new one gains it, and the tab list's selection
+// changes.
+TEST_F(ScreenReader, EveryChangeOfPageTellsTheTabsAndTheTabList) {
+    PageControl* control = window->pageControl();
+    QAccessibleInterface* list = tabList();
+    QWindow* keys = window->windowHandle();
+    const struct {
+        const char* how;
+        std::function<void()> change;
+    } ways[] = {
+        {"Ctrl+Tab from a field",
+         [&] {
+             window->fieldsOfPage(control->currentIndex()).front()->setFocus();
+             QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+         }},
+        {"Ctrl+Shift+Tab",
+         [&] { QTest::keyClick(keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"Ctrl+PgDown", [&] { QTest::keyClick(keys, Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"Right on the tabs",
+         [&] {
+             control->tabStrip()->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(keys, Qt::Key_Right);
+         }},
+        {"a click on a tab",
+         [&] { QTest::mouseClick(control, Qt::LeftButton, {}, control->tabRect(5).center()); }},
+        {"the press action",
+         [&] {
+             list->child(9)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const int before = control->currentIndex();
+        QApplication::processEvents();
+        EventLog::events.clear();
+        way.change();
+        const int after = control->currentIndex();
+        ASSERT_NE(after, before);
+        auto sent = [](QAccessible::Event type, QAccessibleInterface* target) {
+            return std::any_of(
+                EventLog::events.begin(), EventLog::events.end(),
+                [&](const auto& event) { return event.type == type && event.target == target; });
+        };
+        EXPECT_TRUE(sent(QAccessible::StateChanged, list->child(before)));
+        EXPECT_FALSE(list->child(before)->state().selected);
+        EXPECT_TRUE(sent(QAccessible::StateChanged, list->child(after)));
+        EXPECT_TRUE(list->child(after)->state().selected);
+        EXPECT_TRUE(sent(QAccessible::Selection, list->child(after)));
+        EXPECT_TRUE(sent(QAccessible::SelectionWithin, list));
+    }
 }
 
 TEST_F(ScreenReader, ThePickersAreNamedByTheirLabelsAndReportTheirDates) {

@@ -1,10 +1,13 @@
 // The date pickers of the time tab as a user meets them: one Tab stop each, Left and Right
-// between the parts, a click or double click selects the part under it, and every date fits.
+// between the parts, a click or double click selects the part under it, every date fits, and
+// the calendar opens, moves and picks by the keyboard alone, read as dates.
+#include "app/accessibility.h"
 #include "app/date_picker.h"
 #include "app/main_window.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
@@ -152,6 +155,140 @@ TEST_F(DatePickerTest, TheMonthCalendarShowsItsKeyboardFocus) {
     QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(second->hasFocus());
     EXPECT_EQ(calendar->grab().toImage(), unfocused);
+}
+
+QAccessibleInterface* interfaceOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The names of what the program tells a screen reader gets the focus.
+struct FocusLog {
+    static inline QStringList named;
+    static void record(QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Focus)
+            if (QAccessibleInterface* target = event.accessibleInterface())
+                named << target->text(QAccessible::Name);
+    }
+};
+
+// Alt+Down or F4 opens the picker's calendar on its date; the arrows move by day and week,
+// Page Up and Page Down by month; Enter picks and Escape closes, and either way the focus is
+// back on the picker. The focused day is heard as its date on opening and after every move.
+TEST_F(DatePickerTest, TheCalendarOpensMovesAndPicksByTheKeyboard) {
+    open(QLocale(QLocale::Chinese, QLocale::China));
+    const struct {
+        const char* what;
+        QKeyCombination opener;
+        std::vector<Qt::Key> moves;
+        Qt::Key closer;
+        QDate picked;
+        QString focused;
+    } cases[] = {
+        {"Alt+Down, Right",
+         Qt::AltModifier | Qt::Key_Down,
+         {Qt::Key_Right},
+         Qt::Key_Return,
+         {2001, 4, 4},
+         "2001年4月4日"},
+        {"F4, Down",
+         QKeyCombination(Qt::Key_F4),
+         {Qt::Key_Down},
+         Qt::Key_Enter,
+         {2001, 4, 10},
+         "2001年4月10日"},
+        {"Left, Up",
+         QKeyCombination(Qt::Key_F4),
+         {Qt::Key_Left, Qt::Key_Up},
+         Qt::Key_Return,
+         {2001, 3, 26},
+         "2001年3月26日"},
+        {"Page Down",
+         QKeyCombination(Qt::Key_F4),
+         {Qt::Key_PageDown},
+         Qt::Key_Return,
+         {2001, 5, 3},
+         "2001年5月3日"},
+        {"Page Up",
+         QKeyCombination(Qt::Key_F4),
+         {Qt::Key_PageUp},
+         Qt::Key_Return,
+         {2001, 3, 3},
+         "2001年3月3日"},
+        {"Escape",
+         QKeyCombination(Qt::Key_F4),
+         {Qt::Key_Right, Qt::Key_Down},
+         Qt::Key_Escape,
+         {2001, 4, 3},
+         "2001年4月11日"},
+    };
+    setAnnouncementListener(&FocusLog::record);
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        first->setDate(QDate(2001, 4, 3));
+        first->setFocus(Qt::TabFocusReason);
+        FocusLog::named.clear();
+        QTest::keyClick(first, step.opener.key(), step.opener.keyboardModifiers());
+        QApplication::processEvents(); // the focused day is told once the table's focus is
+        QCalendarWidget* calendar = first->calendarWidget();
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_TRUE(days);
+        ASSERT_TRUE(calendar->window()->isVisible());
+        EXPECT_TRUE(days->hasFocus());
+        EXPECT_EQ(interfaceOf(days)->text(QAccessible::Name), "从");
+        EXPECT_EQ(FocusLog::named, QStringList{"2001年4月3日"});
+        for (Qt::Key key : step.moves)
+            QTest::keyClick(days, key);
+        ASSERT_NE(interfaceOf(days)->focusChild(), nullptr);
+        EXPECT_EQ(interfaceOf(days)->focusChild()->text(QAccessible::Name), step.focused);
+        EXPECT_TRUE(interfaceOf(days)->focusChild()->state().focused);
+        QTest::keyClick(days, step.closer);
+        EXPECT_FALSE(calendar->window()->isVisible());
+        EXPECT_TRUE(first->hasFocus());
+        EXPECT_EQ(first->date(), step.picked);
+    }
+    setAnnouncementListener({});
+}
+
+// The calendar's six weeks read as dates across the month's edges, the day names in full, and
+// the table is named by its calendar: the picker's, or the month calendar's own.
+TEST_F(DatePickerTest, TheCalendarsDaysReadAsDates) {
+    open(QLocale(QLocale::Chinese, QLocale::China));
+    second->setDate(QDate(2001, 4, 3));
+    second->openCalendar();
+    const std::pair<QCalendarWidget*, QString> calendars[] = {
+        {second->calendarWidget(), "到"},
+        {child<QCalendarWidget>(window.get(), "MonthCalendar1"), "月历"},
+    };
+    for (const auto& [calendar, name] : calendars) {
+        SCOPED_TRACE(name.toStdString());
+        calendar->setCurrentPage(2001, 4); // starts on Sunday the 1st
+        QAccessibleInterface* table = interfaceOf(calendar->findChild<QTableView*>());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->text(QAccessible::Name), name);
+        QStringList days, dayNames;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* cell = table->child(i);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(table->indexOfChild(cell), i);
+            if (cell->state().invisible)
+                continue;
+            (cell->role() == QAccessible::Cell ? days : dayNames) << cell->text(QAccessible::Name);
+        }
+        // Six weeks of days in a row, the first a week or less before the 1st.
+        const QLocale locale = calendar->locale();
+        const QString format = longDateWithoutWeekday(locale);
+        ASSERT_EQ(days.size(), 42);
+        const QDate firstShown = locale.toDate(days.front(), format);
+        EXPECT_GE(firstShown.daysTo(QDate(2001, 4, 1)), 1);
+        EXPECT_LE(firstShown.daysTo(QDate(2001, 4, 1)), 7);
+        for (int day = 0; day < 42; ++day)
+            EXPECT_EQ(days.at(day), locale.toString(firstShown.addDays(day), format));
+        EXPECT_TRUE(days.contains("2001年4月1日"));
+        EXPECT_EQ(dayNames.size(), 7);
+        EXPECT_EQ(dayNames.front(), locale.dayName(int(calendar->firstDayOfWeek())));
+    }
+    QTest::keyClick(second->calendarWidget()->findChild<QTableView*>(), Qt::Key_Escape);
 }
 
 // The year line names the second date with its four-digit year, whatever the locale's short date.

@@ -3,6 +3,7 @@
 #include "app/error_reporter.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
+#include "app/tab_strip.h"
 #include "pages/pages.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
@@ -11,9 +12,11 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDate>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,56 @@ TEST_F(MainWindowTest, ExitButtonStopsTheBannerOnceAndCloses) {
     EXPECT_FALSE(w.isVisible());
     w.close(); // a second close must not stop the banner again
     EXPECT_EQ(banner.calls, (Calls{"start", "stop"}));
+}
+
+// The tool buttons keep a speed button's click, which leaves the focus where it was, but Tab
+// reaches them right after the tabs, Space presses them, Ctrl+Tab changes pages from them as from
+// anywhere, and F1 opens About from anywhere but a
+// conversion field, which keeps the key to itself as it keeps every key that types nothing.
+TEST_F(MainWindowTest, AboutAndExitAreReachedByTheKeyboard) {
+    int aboutShown = 0;
+    MainWindow::Options options;
+    options.showAbout = [&](QWidget*) { ++aboutShown; };
+    window = std::make_unique<MainWindow>(std::make_unique<RecordingBanner>(banner), options);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* about = child<QToolButton>(window.get(), "SpeedButton7");
+    auto* exit = child<QToolButton>(window.get(), "SpeedButton8");
+    QWindow* keys = window->windowHandle();
+
+    field("edSec")->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(about, Qt::LeftButton);
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_TRUE(field("edSec")->hasFocus());
+    QTest::keyClick(keys, Qt::Key_F1);
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_EQ(field("edSec")->text(), "0");
+
+    window->pageControl()->tabStrip()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_F1);
+    EXPECT_EQ(aboutShown, 2);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    EXPECT_TRUE(about->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Space);
+    EXPECT_EQ(aboutShown, 3);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier); // pages change from here too
+    EXPECT_EQ(window->pageControl()->currentIndex(), 1);
+    EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->pageControl()->currentIndex(), 0);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    EXPECT_TRUE(field("edSec")->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(exit->hasFocus());
+    child<QDateEdit>(window.get(), "DateTimePicker1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_F1);
+    EXPECT_EQ(aboutShown, 4);
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_Space);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, FailingBannerStopIsReportedAndTheWindowStillCloses) {

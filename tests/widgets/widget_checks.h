@@ -2,6 +2,7 @@
 // modal dialog is up fails that one test, never crashes the process or leaves it hanging.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QObject>
@@ -34,6 +35,16 @@ template <class T> T* child(const QObject* parent, const QString& name) {
             "no child of type " + std::string(T::staticMetaObject.className()) + " named \"" +
             name.toStdString() + "\" in \"" + parent->objectName().toStdString() + "\"");
     return found;
+}
+
+// Every accessible interface below `root`, as a screen reader walks the tree: through the
+// children each interface names, not through the widgets.
+inline void walk(QAccessibleInterface* root,
+                 const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* child = root->child(i))
+            walk(child, visit);
 }
 
 // Runs `open`, which shows a modal dialog and returns once it closes; meanwhile runs `check`
