@@ -45,6 +45,10 @@ export function buildDateSpan(loading, table, sheet) {
     span.textContent = lines.span;
     year.textContent = lines.year;
   };
-  first.addEventListener('change', changed);
-  second.addEventListener('change', changed);
+  // Both events: WebKit sends a picker's change only when the next edit begins, so that the
+  // lines would follow one change late; the other engines send both at once.
+  for (const picker of [first, second]) {
+    picker.addEventListener('input', changed);
+    picker.addEventListener('change', changed);
+  }
 }

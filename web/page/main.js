@@ -51,11 +51,15 @@ function bindTabs(tabs, sheets, fill) {
   };
   tabs.forEach((tab, index) => {
     tab.addEventListener('click', () => select(index, false));
+    // The arrows move through the tabs and round, Home and End go to the first and last.
     tab.addEventListener('keydown', (event) => {
-      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-      if (step === undefined) return;
+      const target = {
+        ArrowRight: (index + 1) % tabs.length, ArrowLeft: (index - 1 + tabs.length) % tabs.length,
+        Home: 0, End: tabs.length - 1,
+      }[event.key];
+      if (target === undefined) return;
       event.preventDefault();
-      select((index + step + tabs.length) % tabs.length, true);
+      select(target, true);
     });
   });
   select(0, false);
