@@ -34,6 +34,8 @@ function placeChosenRow(tabs, index) {
   list.classList.toggle('later-row-chosen', firstRowEnd > 0 && index >= firstRowEnd);
 }
 
+// The tab list itself takes no Tab stop (index.html): Firefox would stop on a phone's
+// scrolling row of tabs before the chosen tab.
 function bindTabs(tabs, sheets, fill) {
   const select = (index, focus) => {
     fill(index); // a tab chosen before its turn is built now
