@@ -327,12 +327,13 @@ for (const forced of canForcedColours ? [false, true] : [false]) {
 // The dark scheme: every box the same background, shortened or not, on every tab.
 for (const { where, viewport } of [kLayouts[0], kLayouts[2]]) {
   await withPage({ colorScheme: 'dark' }, viewport, async (page) => {
-    await checkShortened(page, `dark, ${where}`, where.startsWith('phone') ? 0 : 10);
+    const phone = where.startsWith('phone'); // a phone's column fits every value whole
+    await checkShortened(page, `dark, ${where}`, phone ? 0 : 10);
     expect(`dark, ${where}: the boxes' backgrounds`, await page.evaluate(() => {
       const inputs = [...document.querySelectorAll('.sheet input[type="text"]')];
       return { shortened: inputs.some((input) => input.classList.contains('shortened')),
         backgrounds: new Set(inputs.map((input) => getComputedStyle(input).backgroundColor)).size };
-    }), { shortened: true, backgrounds: 1 });
+    }), { shortened: !phone, backgrounds: 1 });
   });
 }
 
