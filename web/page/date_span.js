@@ -45,8 +45,8 @@ export function buildDateSpan(loading, table, sheet) {
     span.textContent = lines.span;
     year.textContent = lines.year;
   };
-  // Both events: WebKit sends a picker's change only when the next edit begins, so that the
-  // lines would follow one change late; the other engines send both at once.
+  // Both events: WebKit sends only input while a picker's date is changed by its keys (its
+  // change comes later, if at all), so that the lines lagged behind; the others send both.
   for (const picker of [first, second]) {
     picker.addEventListener('input', changed);
     picker.addEventListener('change', changed);
