@@ -16,20 +16,27 @@ function place(node, [left, top]) {
   return node;
 }
 
+// A caption or note drawn without its trailing blanks: in the table they only pad the text up
+// to the next field, and drawn they reach into it, where forced colours paint their backplate
+// over the field's first digit. The text as the table gives it stays in data-caption.
+function setCaption(node, caption) {
+  node.dataset.caption = caption;
+  node.textContent = caption.trimEnd();
+  return node;
+}
+
 // A note as the core reads it: its text with each raised exponent set as a superscript where
 // the table leaves blanks for it, and for a screen reader the whole as one text ("10⁻¹⁵米").
 function noteElement(label) {
   const span = place(element('span', { class: 'note' }), label.at);
   if (label.name) span.dataset.name = label.name;
-  span.dataset.caption = label.caption; // the text as the table gives it, blanks included
-  if (!label.note) {
-    span.textContent = label.caption;
-    return span;
-  }
+  if (!label.note) return setCaption(span, label.caption);
+  span.dataset.caption = label.caption;
   const drawn = element('span', { 'aria-hidden': 'true' });
-  for (const part of label.note.parts) {
+  const parts = label.note.parts;
+  for (const part of parts) {
     if (part.exponent === undefined) {
-      drawn.append(part.text);
+      drawn.append(part === parts.at(-1) ? part.text.trimEnd() : part.text);
     } else {
       const sup = element('sup', {}, part.exponent);
       if (part.name) sup.dataset.name = part.name;
@@ -50,7 +57,7 @@ function fieldElement(field, quantity) {
   // The input and the overlay that draws a long value shortened (shortened.js).
   const box = place(element('span', { class: 'box' }), field.at);
   box.append(input, element('span', { class: 'shown', 'aria-hidden': 'true' }));
-  const caption = place(element('span', { class: 'caption', 'aria-hidden': 'true' }, field.caption.caption),
+  const caption = place(setCaption(element('span', { class: 'caption', 'aria-hidden': 'true' }), field.caption.caption),
     field.caption.at);
   if (field.caption.name) caption.dataset.name = field.caption.name;
   const unit = element('span', { class: 'unit', 'aria-hidden': 'true' }, field.label);

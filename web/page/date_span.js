@@ -45,6 +45,10 @@ export function buildDateSpan(loading, table, sheet) {
     span.textContent = lines.span;
     year.textContent = lines.year;
   };
-  first.addEventListener('change', changed);
-  second.addEventListener('change', changed);
+  // Both events: WebKit sends only input while a picker's date is changed by its keys (its
+  // change comes later, if at all), so that the lines lagged behind; the others send both.
+  for (const picker of [first, second]) {
+    picker.addEventListener('input', changed);
+    picker.addEventListener('change', changed);
+  }
 }

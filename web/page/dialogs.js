@@ -13,6 +13,13 @@ export function createErrorDialog(dialog) {
   dialog.addEventListener('keydown', (event) => { held.add(event.key); closingKey = event.key; });
   dialog.addEventListener('keyup', (event) => held.delete(event.key));
   ok.addEventListener('click', () => dialog.close());
+  // The focus stays on 确定 while the dialog is open, as in the desktop's message box: a click
+  // elsewhere, on its text or its backdrop, would leave it on the page, where Enter reaches
+  // nothing.
+  dialog.addEventListener('mousedown', (event) => { if (event.target !== ok) event.preventDefault(); });
+  dialog.addEventListener('focusout', (event) => {
+    if (dialog.open && !dialog.contains(event.relatedTarget)) ok.focus();
+  });
   dialog.addEventListener('close', () => {
     if (handBack && closingKey !== null && held.has(closingKey)) handBack(closingKey);
     held.clear();

@@ -24,7 +24,9 @@ function typedCharacter(event) {
 
 // The binding of the fields: bind(groups, page) binds the [group][field] inputs of one page;
 // `report(message, after)` shows an error dialog. The fields stand before the core has loaded
-// (`loading`, a promise of it), and take no edits until it has: they are read-only till then.
+// (`loading`, a promise of it), and take no edits until it has: they are read-only till then,
+// and drawn so (style.css), so that no key is lost without a sign: the core's key filter must
+// see every key, and until it has loaded there is no filter to keep keys for.
 export function bindFields(loading, report) {
   let core = null;
   const inputs = [];
@@ -60,6 +62,7 @@ export function bindFields(loading, report) {
     inputs.push(input);
     input.readOnly = core === null;
     input.addEventListener('keydown', (event) => {
+      if (core === null) return; // read-only, and drawn so, until the core has loaded
       if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
       ++keysDown;
       const typed = typedCharacter(event);
@@ -75,7 +78,7 @@ export function bindFields(loading, report) {
     });
     input.addEventListener('keyup', (event) => {
       keysDown = Math.max(0, keysDown - 1);
-      if (dismissingKeys.delete(event.key)) return;
+      if (dismissingKeys.delete(event.key) || core === null) return;
       recompute(input, page, group, field);
     });
     // An edit that no key in the field made recomputes at once, as its release would: the

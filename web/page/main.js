@@ -34,6 +34,8 @@ function placeChosenRow(tabs, index) {
   list.classList.toggle('later-row-chosen', firstRowEnd > 0 && index >= firstRowEnd);
 }
 
+// The tab list itself takes no Tab stop (index.html): Firefox would stop on a phone's
+// scrolling row of tabs before the chosen tab.
 function bindTabs(tabs, sheets, fill) {
   const select = (index, focus) => {
     fill(index); // a tab chosen before its turn is built now
@@ -51,11 +53,15 @@ function bindTabs(tabs, sheets, fill) {
   };
   tabs.forEach((tab, index) => {
     tab.addEventListener('click', () => select(index, false));
+    // The arrows move through the tabs and round, Home and End go to the first and last.
     tab.addEventListener('keydown', (event) => {
-      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-      if (step === undefined) return;
+      const target = {
+        ArrowRight: (index + 1) % tabs.length, ArrowLeft: (index - 1 + tabs.length) % tabs.length,
+        Home: 0, End: tabs.length - 1,
+      }[event.key];
+      if (target === undefined) return;
       event.preventDefault();
-      select((index + step + tabs.length) % tabs.length, true);
+      select(target, true);
     });
   });
   select(0, false);

@@ -6,10 +6,14 @@
 // phones and tablets in both orientations, and no sideways scrolling anywhere; where the engine
 // can, touch typing and a drop.
 // Usage: node behaviour_test.mjs PAGE_FILE [chromium|firefox|webkit]
-import { resolve } from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { dirname, join, resolve } from 'node:path';
 import { launch } from './engines.mjs';
+import { serveSite } from './static_server.mjs';
 
 const url = `file://${resolve(process.argv[2])}`;
+// The hosted site and the replay driver, built beside the single file.
+const buildDir = dirname(resolve(process.argv[2]));
 const engine = process.argv[3] ?? 'chromium';
 const failures = [];
 // Objects compare member by member, whatever order the engine's driver returns them in.
@@ -264,6 +268,232 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
       });
     }
   }
+}
+
+// --- Forced colours, slow loads and the keyboard ----------------------------------------------
+
+// The layouts these checks run in; WebKit has no touch screen, so its 820-pixel "tablet" is a
+// narrow desktop window.
+const kLayouts = [
+  { where: 'phone 390x844', viewport: { width: 390, height: 844 }, options: { touch: true } },
+  { where: 'tablet 820x1180', viewport: { width: 820, height: 1180 }, options: { touch: true } },
+  { where: 'desktop 1280x800', viewport: { width: 1280, height: 800 }, options: {} },
+  { where: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 }, options: {} },
+];
+const canForcedColours = await (async () => {
+  const probe = await launch(engine);
+  const can = probe.can.forcedColors;
+  await probe.close();
+  return can;
+})();
+
+// Every text beside the fields (captions, " ＝ " joiners, notes, the date span's labels and
+// lines, the units above the boxes) keeps off every field's text: its whole box, where forced
+// colours paint a backplate behind the text, must not meet the box's text area.
+function textsOverFields() {
+  const sheet = document.querySelector('.sheet:not([hidden])');
+  const textArea = (input) => {
+    const box = input.getBoundingClientRect();
+    const style = getComputedStyle(input);
+    const inset = (side) => parseFloat(style[`border${side}Width`]) + parseFloat(style[`padding${side}`]);
+    return { id: input.id, left: box.left + inset('Left'), right: box.right - inset('Right'),
+      top: box.top + inset('Top'), bottom: box.bottom - inset('Bottom') };
+  };
+  const fields = [...sheet.querySelectorAll('input')].filter((input) => input.offsetParent !== null).map(textArea);
+  const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const overlaps = [];
+  for (const text of sheet.querySelectorAll('.caption, .note, .unit')) {
+    for (const rect of text.getClientRects()) {
+      for (const field of fields) {
+        if (rect.width > 0 && meets(rect, field)) overlaps.push(`"${text.textContent}" over ${field.id}`);
+      }
+    }
+  }
+  return overlaps;
+}
+
+for (const forced of canForcedColours ? [false, true] : [false]) {
+  for (const { where, viewport, options } of kLayouts) {
+    await withPage({ ...options, forcedColors: forced }, viewport, async (page) => {
+      for (let tab = 1; tab <= 16; ++tab) {
+        await clickOn(page, `#tab-${tab}`);
+        await settle(page);
+        expect(`${forced ? 'forced colours, ' : ''}${where}: texts over fields on tab ${tab}`, await page.evaluate(textsOverFields), []);
+      }
+    });
+  }
+}
+
+// The dark scheme: every box the same background, shortened or not, on every tab.
+for (const { where, viewport } of [kLayouts[0], kLayouts[2]]) {
+  await withPage({ colorScheme: 'dark' }, viewport, async (page) => {
+    const phone = where.startsWith('phone'); // a phone's column fits every value whole
+    await checkShortened(page, `dark, ${where}`, phone ? 0 : 10);
+    expect(`dark, ${where}: the boxes' backgrounds`, await page.evaluate(() => {
+      const inputs = [...document.querySelectorAll('.sheet input[type="text"]')];
+      return { shortened: inputs.some((input) => input.classList.contains('shortened')),
+        backgrounds: new Set(inputs.map((input) => getComputedStyle(input).backgroundColor)).size };
+    }), { shortened: !phone, backgrounds: 1 });
+  });
+}
+
+// The tab list's keys: Home and End go to the first and last tab, which show the focus ring
+// whole, inside the screen and inside every box that clips it (a phone's row of tabs scrolls).
+function focusedTab() {
+  const tab = document.activeElement;
+  const style = getComputedStyle(tab);
+  const reach = parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
+  const box = tab.getBoundingClientRect();
+  const ring = { left: box.left - reach, right: box.right + reach, top: box.top - reach, bottom: box.bottom + reach };
+  let clip = { left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight };
+  for (let node = tab.parentElement; node !== document.documentElement; node = node.parentElement) {
+    if (getComputedStyle(node).overflowX === 'visible') continue;
+    const outer = node.getBoundingClientRect();
+    clip = { left: Math.max(clip.left, outer.left), top: Math.max(clip.top, outer.top),
+      right: Math.min(clip.right, outer.right), bottom: Math.min(clip.bottom, outer.bottom) };
+  }
+  return { id: tab.id, selected: tab.getAttribute('aria-selected'), ring: style.outlineStyle !== 'none' && reach > -box.height / 2,
+    whole: ring.left >= clip.left && ring.right <= clip.right && ring.top >= clip.top && ring.bottom <= clip.bottom };
+}
+
+for (const { where, viewport, options } of kLayouts) {
+  await withPage(options, viewport, async (page) => {
+    // Into the tab list by Tab from the About button, as from the keyboard. WebKitGTK under its
+    // driver matches :focus-visible for no focus at all, not even Tab's: there the ring is not
+    // drawn and only the keys are checked.
+    await clickOn(page, '#tab-3');
+    await page.evaluate(() => document.getElementById('about-button').focus());
+    await page.press('Tab');
+    const ring = engine !== 'webkit';
+    for (const [key, tab] of [['End', 'tab-16'], ['Home', 'tab-1'], ['ArrowLeft', 'tab-16'], ['ArrowRight', 'tab-1']]) {
+      await page.press(key);
+      await settle(page);
+      const focused = await page.evaluate(focusedTab);
+      if (!ring) focused.ring = false;
+      expect(`${where}: ${key} in the tab list`, focused, { id: tab, selected: 'true', ring, whole: true });
+    }
+  });
+}
+
+// The error dialog keeps the focus while it is open: after a click on its backdrop or on its
+// text, Enter and Escape still close it.
+for (const { where, viewport, options } of [kLayouts[0], kLayouts[2]]) {
+  await withPage(options, viewport, async (page) => {
+    await clickOn(page, '#tab-3');
+    await focus(page, 'edKm2');
+    await type(page, '1..');
+    for (const [click, key] of [['backdrop', 'Enter'], ['message', 'Enter'], ['backdrop', 'Escape']]) {
+      expect(`${where}: the error dialog open before a click on its ${click}`, await dialogOpen(page), true);
+      if (click === 'backdrop') await page.clickAt(3, viewport.height - 3); else await clickOn(page, '#error-message');
+      expect(`${where}: the focus after a click on the dialog's ${click}`, await page.evaluate(() => document.activeElement.closest('dialog')?.id ?? null), 'error');
+      await page.press(key);
+      expect(`${where}: the error dialog after a click on its ${click} and ${key}`, await dialogOpen(page), false);
+      await type(page, '5');
+    }
+  });
+}
+
+// The date span's lines follow every change of a picker at once: they name the second picker's
+// date and the days between the two, here worked out from the pickers' values.
+function dateSpanShown() {
+  const [from, to] = ['DateTimePicker1', 'DateTimePicker2'].map((id) => document.getElementById(id).value.split('-').map(Number));
+  const days = (Date.UTC(to[0], to[1] - 1, to[2]) - Date.UTC(from[0], from[1] - 1, from[2])) / 86400000;
+  const span = document.querySelector('[data-name="lblWeek"]').textContent.trim();
+  const year = document.querySelector('[data-name="Label9"]').textContent;
+  return { span: span === `共有${days.toFixed(2)}天`, year: year.startsWith(`到${to.join('/')}止`), changed: days !== 0 };
+}
+
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  await page.evaluate(() => document.getElementById('DateTimePicker2').focus());
+  for (const key of ['ArrowUp', 'ArrowUp', 'ArrowDown']) {
+    await page.press(key);
+    expect(`the date span's lines after ${key} in 到`, await page.evaluate(dateSpanShown), { span: true, year: true, changed: true });
+  }
+});
+
+// Loads the hosted site with the files `held` matches held back, and calls `check` with the
+// page as it stands without them and `release`, which lets them come.
+async function withHeldSite(held, options, viewport, check) {
+  const server = await serveSite(join(buildDir, 'site'), null, held);
+  const browser = await launch(engine, { ...options, loadWaits: false });
+  try {
+    const page = await browser.newPage(viewport);
+    await check(page, browser, `http://127.0.0.1:${server.address().port}/`, () => server.release());
+    await page.close();
+  } finally {
+    await browser.close();
+    await server.stopNow();
+  }
+}
+
+// Waits until `probe` holds in the page, which may still be loading.
+async function waitFor(page, what, probe) {
+  for (let waited = 0; ; waited += 50) {
+    if (await page.evaluate(probe).catch(() => false)) return;
+    if (waited > 20000) throw new Error(`the page never showed ${what}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// Keys typed before the core has loaded: the boxes say they take no edits, by their look, and
+// the keys change nothing; once it has loaded, they take edits and convert.
+const fieldLook = () => {
+  const input = document.getElementById('edSec');
+  const style = getComputedStyle(input);
+  return { value: input.value, readOnly: input.readOnly, look: `${style.borderTopStyle} ${style.color} ${style.backgroundColor}` };
+};
+for (const { where, viewport, options } of [kLayouts[0], kLayouts[2]]) {
+  await withHeldSite(/\.wasm$/, options, viewport, async (page, browser, siteUrl, release) => {
+    page.start(siteUrl);
+    await waitFor(page, 'its first tab', () => document.getElementById('edSec') !== null);
+    await clickOn(page, '#edSec', -3);
+    await type(page, '9');
+    const loading = await page.evaluate(fieldLook);
+    release();
+    await waitFor(page, 'the core loaded', () => document.body.classList.contains('ready'));
+    const loaded = await page.evaluate(fieldLook);
+    expect(`${where}: a key before the core has loaded`, { value: loading.value, readOnly: loading.readOnly }, { value: '0', readOnly: true });
+    expect(`${where}: the boxes look read-only until the core has loaded`, loading.look !== loaded.look, true);
+    expect(`${where}: editable once it has`, loaded.readOnly, false);
+    await page.evaluate(() => document.getElementById('edSec').select());
+    await type(page, '90');
+    expect(`${where}: 90 秒 in 分 once the core has loaded`, await value(page, 'edMin'), '1.5');
+  });
+}
+
+// The page does not move when it settles: the header stands where the first paint put it,
+// before the script has arrived (and in Chromium, its layout-shift entries add up to 0).
+const headerAt = () => ['.panel', '#about-button', '#tabs'].map((selector) => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return [box.left, box.top, box.width].map((x) => Math.round(x * 10) / 10);
+});
+for (const { where, viewport, options } of kLayouts) {
+  await withHeldSite(/\.js$/, options, viewport, async (page, browser, siteUrl, release) => {
+    await page.raw.evaluateOnNewDocument?.(() => {
+      window.layoutShift = 0;
+      new PerformanceObserver((list) => { for (const entry of list.getEntries()) window.layoutShift += entry.value; })
+        .observe({ type: 'layout-shift', buffered: true });
+    });
+    page.start(siteUrl);
+    await waitFor(page, 'its styles', () => getComputedStyle(document.querySelector('.panel')).display === 'flex');
+    await settle(page);
+    const first = await page.evaluate(headerAt);
+    release();
+    await waitFor(page, 'the core loaded', () => document.body.classList.contains('ready'));
+    await settle(page);
+    expect(`${where}: the header after the page settled`, await page.evaluate(headerAt), first);
+    if (page.session) expect(`${where}: the layout shift`, await page.evaluate(() => window.layoutShift), 0);
+  });
+}
+
+// WebKit without a display: the replay driver starts one of its own rather than wait for ever.
+if (engine === 'webkit') {
+  const env = { ...process.env };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const run = spawnSync(join(buildDir, 'hengdubao-web-replay'), ['--browser', 'webkit', '--file'],
+    { env, input: 'tab 3\ntype edKm2 1\nget edM2\n', encoding: 'utf8', timeout: 120000 }); // a watchdog, not a measure
+  expect('the web replay driver in WebKit without a display', { out: run.stdout, status: run.status }, { out: 'edM2=1000000\n', status: 0 });
 }
 
 for (const failure of failures) console.log(`FAILED (${engine}): ${failure}`);

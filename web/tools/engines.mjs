@@ -12,6 +12,9 @@ import { Builder, Capabilities } from 'selenium-webdriver';
 
 export const kEngines = ['chromium', 'firefox', 'webkit'];
 
+// A browser that cannot start for a reason its message says whole, in one line.
+export class LaunchError extends Error {}
+
 const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const kFirefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
 const kMiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -38,6 +41,8 @@ async function clickElement(page, selector, { fromLeft = null, count = 1 } = {})
 
 // Options: locale ('zh-CN'), colorScheme ('light' | 'dark'), forcedColors (boolean), touch
 // (a coarse pointer). Chromium applies them per page; Firefox and WebKit per browser.
+// Navigation (`goto`) returns at the load event; `start` returns at once, and in WebKit only
+// with loadWaits: false, which makes no command wait for a page's load.
 export async function launch(engine, options = {}) {
   const settings = { locale: 'zh-CN', colorScheme: 'light', forcedColors: false, touch: false, ...options };
   if (engine === 'chromium') return launchChromium(settings);
@@ -98,6 +103,7 @@ function puppeteerPage(engine, page, session, touch) {
     raw: page,
     session, // Chromium's DevTools session, else null
     goto: (url) => page.goto(url),
+    start(url) { page.goto(url, { timeout: 0 }).catch(() => {}); },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     // A script of the tools' own (axe-core) run in the page.
     inject: (source) => page.evaluate(source),
@@ -151,25 +157,51 @@ function requireLocale(lang) {
   }
 }
 
-// The MiniBrowser needs a display: the tools run it under Xvfb (xvfb-run in the Makefile). It
-// takes the locale from the environment and the colour scheme from the GTK theme.
+// The MiniBrowser needs a display, and without one its driver waits for it for ever. Where
+// none is set, it gets an Xvfb of its own (a free display number, which Xvfb writes to the
+// descriptor -displayfd names); where Xvfb is missing too, the launch fails at once.
+function startVirtualDisplay() {
+  return new Promise((resolve, reject) => {
+    let xvfb;
+    try {
+      xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x1700x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+      reject(error);
+      return;
+    }
+    let number = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      number += chunk;
+      if (number.includes('\n')) resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+    });
+    xvfb.on('error', () => reject(new LaunchError('WebKit needs a display: none is set (DISPLAY) and Xvfb could not be started (apt-get install xvfb)')));
+    xvfb.on('exit', (code) => reject(new LaunchError(`WebKit needs a display: none is set (DISPLAY) and Xvfb stopped at once (status ${code})`)));
+  });
+}
+
+// WebKit takes the locale from the environment and the colour scheme from the GTK theme.
 async function launchWebKit(settings) {
   const port = await freePort();
   const lang = `${settings.locale.replace('-', '_')}.UTF-8`;
   requireLocale(lang);
   const env = { ...process.env, LANG: lang, LC_ALL: lang, LANGUAGE: settings.locale.replace('-', '_') };
   if (settings.colorScheme === 'dark') env.GTK_THEME = 'Adwaita:dark';
+  const ownDisplay = env.DISPLAY || env.WAYLAND_DISPLAY ? null : await startVirtualDisplay();
+  if (ownDisplay) env.DISPLAY = ownDisplay.display;
   const server = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   const caps = new Capabilities({
     browserName: 'MiniBrowser',
     'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
   });
+  // For `start`: commands that do not wait for the page's load, which a held file holds back.
+  if (settings.loadWaits === false) caps.setPageLoadStrategy('none');
   let driver = null;
   for (let attempt = 0; driver === null; ++attempt) {
     try {
       driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(caps).build();
     } catch (error) {
-      if (attempt > 40) { server.kill(); throw error; }
+      if (attempt > 40) { server.kill(); ownDisplay?.stop(); throw error; }
       await new Promise((resolve) => setTimeout(resolve, 250));
     }
   }
@@ -186,7 +218,7 @@ async function launchWebKit(settings) {
       return page;
     },
     async close() {
-      try { await driver.quit(); } finally { server.kill(); }
+      try { await driver.quit(); } finally { server.kill(); ownDisplay?.stop(); }
     },
   };
 }
@@ -199,6 +231,7 @@ function webKitPage(driver, closed) {
     session: null,
     // Navigation returns at the load event; the callers wait for the page's own ready marker.
     goto: (url) => driver.get(url),
+    start(url) { driver.get(url).catch(() => {}); },
     // Functions run as async scripts, so that one that returns a promise is awaited.
     evaluate(fn, ...args) {
       const source = typeof fn === 'function' ? fn.toString() : `() => (${fn})`;

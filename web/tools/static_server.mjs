@@ -56,7 +56,9 @@ function pacedSender(rate) {
 // The hosted site from a static server of our own on a free loopback port. With `network`
 // ({ roundTrip: ms, rate: bytes a second }) it plays a slow network itself, the same for every
 // browser: each response starts a round trip after its request and shares one line's rate.
-export function serveSite(root, network = null) {
+// With `held` (a pattern of paths), those responses wait until `server.release()`: the tests
+// see the page as it stands while a file is still on its way, however fast the machine.
+export function serveSite(root, network = null, held = null) {
   // Compressed before the first request, as a host keeps its files compressed: Brotli at its
   // best takes a while, which would hold every other response back.
   for (const name of readdirSync(root)) {
@@ -66,6 +68,8 @@ export function serveSite(root, network = null) {
   const requests = [];
   const sent = [];
   const paced = network ? pacedSender(network.rate) : null;
+  let release;
+  const released = held ? new Promise((done) => { release = done; }) : Promise.resolve();
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
@@ -94,7 +98,9 @@ export function serveSite(root, network = null) {
       else if (paced) paced(response, body);
       else response.end(body);
     };
-    if (network) setTimeout(send, network.roundTrip); else send();
+    if (network) setTimeout(send, network.roundTrip);
+    else if (held?.test(path)) released.then(send);
+    else send();
   });
   // Stopping must also end the browser's kept-alive connections.
   const sockets = new Set();
@@ -105,6 +111,7 @@ export function serveSite(root, network = null) {
   // Every path asked for, in order: what the browsers fetched over the network; and each
   // response's body as sent, compressed, with the moment its request arrived.
   server.requests = requests;
+  server.release = () => release?.();
   server.sent = sent;
   server.stopNow = () => new Promise((done) => {
     server.close(done);

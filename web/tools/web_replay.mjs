@@ -8,7 +8,7 @@
 import { createReadStream } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { kEngines, launch } from './engines.mjs';
+import { kEngines, launch, LaunchError } from './engines.mjs';
 import { serveSite } from './static_server.mjs';
 
 function parseArguments(args) {
@@ -246,10 +246,11 @@ async function main() {
   // Read whole before the browser starts: lines would be lost while it starts.
   const lines = [];
   for await (const line of createInterface({ input: input ? createReadStream(input) : process.stdin, crlfDelay: Infinity })) lines.push(line);
+  // The browser first: a browser that cannot start leaves no server running.
+  const browser = await launch(engine);
   const server = singleFile ? null : await serveSite(join(buildDir, 'site'));
   const url = singleFile ? `file://${join(buildDir, 'hengdubao.html')}`
     : `http://127.0.0.1:${server.address().port}/`;
-  const browser = await launch(engine);
   try {
     // HENGDUBAO_WEB_VIEWPORT=390x844 plays the commands at a phone's width.
     const [width, height] = (process.env.HENGDUBAO_WEB_VIEWPORT ?? '1280x800').split('x').map(Number);
@@ -276,4 +277,7 @@ async function main() {
   process.exitCode = failed ? 2 : 0;
 }
 
-main().catch((error) => { process.stderr.write(`${error.stack}\n`); process.exitCode = 1; });
+main().catch((error) => {
+  process.stderr.write(error instanceof LaunchError ? `hengdubao-web-replay: ${error.message}\n` : `${error.stack}\n`);
+  process.exitCode = 1;
+});
