@@ -92,7 +92,7 @@ void AboutDialog::describeWithLinesOf(QWidget* panel) {
     for (QLabel* line : lines) {
         // What a screen reader reads of it: the notice's plain text, not its markup.
         texts << QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
-        line->setBuddy(this);
+        line->setBuddy(this); // how Qt tells a label's LABEL_FOR; no mnemonic, so no shortcut
     }
     setAccessibleDescription(texts.join(u'\n'));
 }
