@@ -9,6 +9,7 @@
 #include "app/window_placement.h"
 #include "pages/about_table.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -16,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace hdb {
 namespace {
@@ -70,6 +73,28 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setTabOrder(memo_, closeButton_);
     closeButton_->setFocus();
     panel->lower();
+    describeWithLinesOf(panel);
+}
+
+// A screen reader reads a dialog's labels that are tied to no control only when they look like
+// sentences of three words or more, counted by spaces: of Chinese lines, hardly any. So the
+// dialog's description holds every line the panel shows, top to bottom, and each line is a label
+// for the dialog (LABEL_FOR over AT-SPI), tied to it and so not read a second time on its own.
+void AboutDialog::describeWithLinesOf(QWidget* panel) {
+    QList<QLabel*> lines;
+    for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty()) // the picture has none
+            lines << label;
+    }
+    std::ranges::sort(lines, {},
+                      [](const QLabel* line) { return std::pair(line->y(), line->x()); });
+    QStringList texts;
+    for (QLabel* line : lines) {
+        // What a screen reader reads of it: the notice's plain text, not its markup.
+        texts << QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+        line->setBuddy(this); // how Qt tells a label's LABEL_FOR; no mnemonic, so no shortcut
+    }
+    setAccessibleDescription(texts.join(u'\n'));
 }
 
 QWidget* AboutDialog::createPanel() {

@@ -23,6 +23,7 @@ class AboutDialog : public QDialog {
 
   private:
     QWidget* createPanel();
+    void describeWithLinesOf(QWidget* panel);
     QLabel* createText(QWidget* panel, std::string_view name, const QString& text, QPoint at);
     void showMemo();
     void closeClicked();

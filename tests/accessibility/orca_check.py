@@ -4,8 +4,9 @@
 # Types a value into the first field, Tabs onto the converted ones and the first date picker,
 # changes its year and Shift+Tabs back: each value and date must be heard whole, never with a
 # character missing. Ctrl+Right at the end of a field, and the word at its end asked directly,
-# must leave the program answering; Ctrl+Tab must be heard as the next tab's name. Prints what
-# Orca said at each key; exits 1 on a problem.
+# must leave the program answering; Ctrl+Tab must be heard as the next tab's name; F1 must read
+# every line of the About dialog once, and Enter close it. Prints what Orca said at each key;
+# exits 1 on a problem.
 import re
 import subprocess
 import sys
@@ -14,7 +15,9 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
+# An utterance may run over lines of the log: it ends with a quote at a line's end or before
+# the voice's settings.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?=\{|$)", re.S | re.M)
 # After a key, Orca is taken to have said all it says of it once it kept quiet this long.
 QUIET, LONGEST = 1.0, 8.0
 
@@ -45,7 +48,8 @@ class OrcaLog:
                 self.read = log.tell()
         except FileNotFoundError:
             return []
-        return [m.group(1) for m in SPEECH.finditer(text)]
+        # The log indents an utterance's further lines.
+        return [re.sub(r'\n +', '\n', m.group(1)) for m in SPEECH.finditer(text)]
 
     def until_quiet(self):
         """All Orca says from now until it is idle: until its log, which has lines for every
@@ -76,7 +80,11 @@ def focused(app):
 
 
 def text_of(accessible):
-    text = accessible.queryText()
+    """A field's text, or the name of a control that has none, such as a button."""
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return accessible.name
     return text.getText(0, text.characterCount)
 
 
@@ -96,6 +104,30 @@ def cut_short(value, said):
 
 def heard_whole(value, said):
     return any(re.search(alone(value), s) for s in said)
+
+
+def about_dialog(app, step, problems):
+    """F1 from a control that is not a field opens the About dialog: every line it shows must be
+    heard exactly once as it opens. Enter closes it (Escape leaves it open)."""
+    for _ in range(4):
+        now = focused(app)
+        if now is not None and now.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON):
+            break
+        step(f'shift+Tab from {now.name if now else None}', 'shift+Tab')
+    said = step('F1', 'F1')
+    dialogs = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_DIALOG]
+    if not dialogs:
+        problems.append(f'F1: no dialog opened; heard {said}')
+        return
+    lines = [a.name for a in walk(dialogs[0]) if a.getRole() == pyatspi.ROLE_LABEL and a.name
+             and a.getState().contains(pyatspi.STATE_SHOWING)]
+    heard = '\n'.join(said)
+    for line in lines:
+        if heard.count(line) != 1:
+            problems.append(f'F1: {line!r} heard {heard.count(line)} times in {said}')
+    step('Return', 'Return')
+    if any(a.getRole() == pyatspi.ROLE_DIALOG for a in walk(app)):
+        problems.append('Return: the About dialog is still open')
 
 
 def main(name, log_path):
@@ -139,7 +171,12 @@ def main(name, log_path):
         return now, value, said
 
     try:
-        first, _, _ = onto('Tab', ' from the start')
+        # The window starts on its tabs; Tab goes on through About and Exit to the first field.
+        first = None
+        for _ in range(4):
+            first, _, _ = onto('Tab', ' from the start' if first is None else '')
+            if first.getRole() == pyatspi.ROLE_TEXT:
+                break
         step(f'typed 0.34 into {first.name}', typed='0.34')
         second, converted, _ = onto('Tab')
         onto('shift+Tab')
@@ -165,6 +202,7 @@ def main(name, log_path):
         if len(tabs) != 1 or not any(re.search(alone(tabs[0]), s) for s in said
                                      if s.strip(' .') not in quantities):
             problems.append(f'ctrl+Tab: the tab {tabs} not heard in {said}')
+        about_dialog(app, step, problems)
     except GLib.GError as error:  # no reply: the program no longer answers
         problems.append(f'the program no longer answers after {heard[-1][0]}: {error.message}')
     for label, said in heard:

@@ -2,6 +2,7 @@
 // click of the About button makes a new dialog that is gone when it closes.
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "app/table_widgets.h"
 #include "pages/about_table.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,42 @@ TEST(AboutDialog, EveryLineIsReadOnceAndNothingFocusableIsUnnamed) {
         EXPECT_EQ(read.count(line), 1)
             << line.toStdString() << " in " << read.join('|').toStdString();
     EXPECT_EQ(read.size(), lines.size()) << read.join('|').toStdString();
+}
+
+// A screen reader reads a dialog's loose labels only when they hold three words counted by
+// spaces, so the dialog's description holds every line, top to bottom; each line is a label for
+// the dialog, which keeps it from being read a second time on its own, and the dialog keeps its
+// title for its name.
+TEST(AboutDialog, ItsDescriptionHoldsEveryLineInReadingOrderAndEachLineLabelsIt) {
+    AboutDialog dialog;
+    dialog.show();
+    const pages::AboutTable& table = pages::aboutTable();
+    const std::vector<std::string_view> readingOrder{
+        table.lines[0].text, // product name
+        table.lines[1].text, // version
+        table.lines[2].text, // dedication
+        table.notice,        // two wrapped lines
+        table.comments,      // what it does
+        table.lines[3].text, // author
+    };
+    QStringList expected;
+    for (std::string_view line : readingOrder)
+        expected << qstring(line);
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(&dialog);
+    EXPECT_EQ(about->text(QAccessible::Description).split(u'\n'), expected);
+    EXPECT_EQ(about->text(QAccessible::Name), qstring(table.title));
+    EXPECT_TRUE(about->relations(QAccessible::Label).isEmpty());
+
+    int lines = 0;
+    walk(about, [&](QAccessibleInterface* iface) {
+        if (iface->role() != QAccessible::StaticText)
+            return;
+        ++lines;
+        const auto labelled = iface->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1) << iface->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(labelled[0].first->object(), &dialog);
+    });
+    EXPECT_EQ(lines, expected.size());
 }
 
 TEST(AboutDialog, EscapeLeavesItOpenEnterClosesIt) {
