@@ -99,7 +99,10 @@ def cut_short(value, said):
     forms = {value[:i] for i in range(1, len(value))}
     forms |= {value[:i] + value[i + 1:] for i in range(len(value))} - {''}
     rest = [re.sub(alone(value), '|', s) for s in said]
-    return [s for s, r in zip(said, rest) if any(re.search(alone(f), r) for f in forms)]
+    # The same digits in another wording ('4 April 2001' for '4 Apr 2001') lose nothing.
+    digits = re.sub(r'\D', '', value)
+    return [s for s, r in zip(said, rest) if any(re.search(alone(f), r) for f in forms)
+            and not (digits and digits in re.sub(r'\D', '', r))]
 
 
 def heard_whole(value, said):
