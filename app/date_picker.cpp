@@ -134,9 +134,11 @@ void DatePicker::openCalendar() {
 // The calendar is a window of its own: it is named by the picker ("从", "到"), and its arrows
 // and year box as the month calendar's are, so that no part of it is unnamed.
 void DatePicker::nameCalendar() {
-    QCalendarWidget* calendar = calendarWidget();
     QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this);
-    const QString name = self ? self->text(QAccessible::Name) : QString();
+    nameCalendarAndParts(calendarWidget(), self ? self->text(QAccessible::Name) : QString());
+}
+
+void nameCalendarAndParts(QCalendarWidget* calendar, const QString& name) {
     calendar->setAccessibleName(name);
     if (auto* days = calendar->findChild<QTableView*>())
         days->setAccessibleName(name);

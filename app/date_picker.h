@@ -52,6 +52,10 @@ class DatePicker : public QDateEdit {
     QDate dateWhenOpened_;
 };
 
+// Names a calendar, its table of days and its arrows and year box, so that no part of it is
+// unnamed: a picker's calendar by the picker, the time tab's month calendar by its own name.
+void nameCalendarAndParts(QCalendarWidget* calendar, const QString& name);
+
 // The locale's long date format without its weekday name, which would not fit a picker:
 // "yyyy年M月d日dddd" -> "yyyy年M月d日", "dddd, MMMM d, yyyy" -> "MMMM d, yyyy".
 QString longDateWithoutWeekday(const QLocale& locale);

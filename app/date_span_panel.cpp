@@ -98,17 +98,7 @@ DateResultLine* DateSpanPanel::createResultLine(const pages::Label& label, QWidg
 // The calendar, its table of days and the parts of its bar that show an arrow or a number
 // alone get names from the table; the month and year buttons are named by their text.
 void DateSpanPanel::nameCalendarParts(const pages::DateSpanTable& table) {
-    monthCalendar_->setAccessibleName(qstring(table.calendarName));
-    if (auto* days = monthCalendar_->findChild<QTableView*>())
-        days->setAccessibleName(qstring(table.calendarName));
-    const std::pair<const char*, std::string_view> parts[] = {
-        {"qt_calendar_prevmonth", table.previousMonthName},
-        {"qt_calendar_nextmonth", table.nextMonthName},
-        {"qt_calendar_yearedit", table.yearBoxName},
-    };
-    for (const auto& [objectName, name] : parts)
-        if (auto* part = monthCalendar_->findChild<QWidget*>(QLatin1String(objectName)))
-            part->setAccessibleName(qstring(name));
+    nameCalendarAndParts(monthCalendar_, qstring(table.calendarName));
 }
 
 void DateSpanPanel::setLocale(const QLocale& locale) {

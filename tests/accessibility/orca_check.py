@@ -15,23 +15,13 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from atspi_check import find_application, walk
+
 # An utterance may run over lines of the log: it ends with a quote at a line's end or before
 # the voice's settings.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?=\{|$)", re.S | re.M)
 # After a key, Orca is taken to have said all it says of it once it kept quiet this long.
 QUIET, LONGEST = 1.0, 8.0
-
-
-def find_application(name, patience=20.0):
-    deadline = time.monotonic() + patience
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f'no application named {name!r} on the accessibility bus')
 
 
 class OrcaLog:
@@ -62,14 +52,6 @@ class OrcaLog:
             if self.read != size:
                 size, last = self.read, time.monotonic()
         return said
-
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def focused(app):
