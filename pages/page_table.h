@@ -39,6 +39,7 @@ struct Field {
     Label caption;           // the unit caption to the field's right
     std::string_view unit;   // the unit's name where the caption alone does not give it
     std::string_view symbol; // the English symbol, where the unit has one
+    std::string_view pinyin; // the unit name's syllables with blanks between, "ying cun"
     Rule toHub;              // empty for the hub and for plain copies
     Rule fromHub;
     std::string_view initialText; // what the field shows at start; empty for most

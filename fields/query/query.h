@@ -1,0 +1,43 @@
+// The query language: "5尺3寸 to 米", "一斤二两", "5'11\"", "1/3亩", "100°F to °C", or a unit's
+// name alone ("英寸", "yingcun"). One parser over the page tables and the vocabulary table; its
+// answers are the boxes' answers, computed by the same recompute from the same typed text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hdb::query {
+
+enum class AnswerKind {
+    conversion, // "5尺3寸 = 1.766666667 米（长度）"
+    unit,       // "英寸（长度）— “长度”页"
+    error,      // "第3个字：不认识“xyz”"
+};
+
+struct Answer {
+    AnswerKind kind = AnswerKind::error;
+    std::string text; // the line the find list shows, whole
+
+    // Where choosing the answer goes: the tab (from 0, in tab order), the box that receives
+    // `amountText` as typed text (empty for a unit hit), and the box that takes the focus.
+    // All empty or -1 for an error.
+    int page = -1;
+    std::string sourceField; // objectName, "edRul"
+    std::string amountText;  // "5.3"
+    std::string focusField;  // objectName, "edM"
+
+    // A conversion: the shown value and its unit, "1.766666667" and "米".
+    std::string value;
+    std::string unit;
+    std::string quantity; // "长度"
+
+    // An error: where the fault lies, counted in characters of the query from 1.
+    int position = 0;
+};
+
+// Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws
+// for any input; takes time linear in the query's length.
+std::vector<Answer> answer(std::string_view query);
+
+} // namespace hdb::query
