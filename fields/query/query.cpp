@@ -227,7 +227,7 @@ std::vector<Answer> answer(std::string_view query) {
         if (lexed.error)
             return {errorAnswer(query, *lexed.error)};
     }
-    auto read = readQuery(query, lexed.tokens);
+    auto read = readQuery(query, lexed);
     if (const QueryError* error = std::get_if<QueryError>(&read))
         return {errorAnswer(query, *error)};
     std::vector<Answer> answers;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"2亿", "200000000"}, AmountCase{"零", "0"},
                     AmountCase{"半", "0.5"}, AmountCase{"1/4", "0.25"},
                     AmountCase{"(3+4)*2", "14"}, AmountCase{"2*3+1", "7"},
-                    AmountCase{"2+3*4", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
+                    AmountCase{"(2+3*4)", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
                     AmountCase{"1/3", "0.333333333333333333"}, AmountCase{"2/3", "0.666666666666666667"},
                     AmountCase{"--2", "2"}, AmountCase{"123456789012345678901234567890",
                                                         "123456789012345678901234567890"}));
@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"米 to 尺", "第1个字：“米”前缺少数字"},
                     FaultCase{"5 + 3米", "第1个字：缺少单位"},
                     FaultCase{"12", "第1个字：缺少单位"},
+                    FaultCase{"2+3*4米", "第1个字：缺少单位"},
                     FaultCase{"(5米", "第1个字：缺少“)”"},
                     FaultCase{"5米)", "第3个字：多余的“)”"},
                     FaultCase{"5/0 米", "第2个字：不能除以零"},
