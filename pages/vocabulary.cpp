@@ -312,7 +312,7 @@ const std::vector<DefinedUnit>& definedUnits() {
         {.id = "femtometre",  .words = {"飞米", "费密", "fm"},             .pinyin = "fei mi",     .box = "edM",  .toBox = {div("1000000000000000")},   .fromBox = {mul("1000000000000000")},   .source = kSI},
         // the IAU's light-year: c (299792458 m/s) times the Julian year of 365.25 days
         {.id = "light-year",  .words = {"光年", "ly"},                     .pinyin = "guang nian", .box = "edM",  .toBox = {mul("9460730472580800")},   .fromBox = {div("9460730472580800")},   .source = kSI},
-        {.id = "millisecond", .words = {"毫秒", "ms"},                     .pinyin = "hao miao",   .box = "edSec", .toBox = {div("1000")},              .fromBox = {mul("1000")},               .source = kSI},
+        {.id = "millisecond", .words = {"毫秒", "ms", "MS"},                    .pinyin = "hao miao",   .box = "edSec", .toBox = {div("1000")},              .fromBox = {mul("1000")},               .source = kSI},
         // the area page's note: 1 靶恩 = 10^-28 m²
         {.id = "barn",        .words = {"靶恩", "barn"},                   .pinyin = "ba en",      .box = "edM2", .toBox = {div("10000000000000000000000000000")}, .fromBox = {mul("10000000000000000000000000000")}, .source = kSI},
         // pressure: prefixed pascals, and the pound-force (0.45359237 kg × 9.80665 m/s²) per square inch (0.0254 m)²
