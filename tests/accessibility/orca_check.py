@@ -22,6 +22,8 @@ from atspi_check import find_application, walk
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?=\{|$)", re.S | re.M)
 # After a key, Orca is taken to have said all it says of it once it kept quiet this long.
 QUIET, LONGEST = 1.0, 8.0
+# The find box's name: a text box, but not a conversion field.
+FIND_BOX = '查找单位或换算'
 
 
 class OrcaLog:
@@ -156,11 +158,12 @@ def main(name, log_path):
         return now, value, said
 
     try:
-        # The window starts on its tabs; Tab goes on through About and Exit to the first field.
+        # The window starts on its tabs; Tab goes on through About, Exit and the find box to the
+        # first field.
         first = None
-        for _ in range(4):
+        for _ in range(5):
             first, _, _ = onto('Tab', ' from the start' if first is None else '')
-            if first.getRole() == pyatspi.ROLE_TEXT:
+            if first.getRole() == pyatspi.ROLE_TEXT and first.name != FIND_BOX:
                 break
         step(f'typed 0.34 into {first.name}', typed='0.34')
         second, converted, _ = onto('Tab')
