@@ -156,8 +156,18 @@ void FindBox::keyPressEvent(QKeyEvent* event) {
 }
 
 // Back in the box, the last query's answers show again.
+//
+// Taking the focus by Tab, the line edit selects its whole text, and an empty one tells of its
+// caret instead, before the toolkit tells of the focus: Orca moves its attention to the box on
+// the caret's event, silently, then hears the focus as old news, and said nothing of the box.
+// An empty text has nothing to select, so it takes the focus as from anywhere else.
 void FindBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    if (text().isEmpty()) {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     if (!text().isEmpty() && !listOpen() && event->reason() != Qt::PopupFocusReason)
         showAnswers(text());
 }

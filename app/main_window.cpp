@@ -138,6 +138,7 @@ void MainWindow::createFindBox(QWidget* panel) {
     findBox_->setGeometry(kFindBoxGeometry);
     findBox_->setPlaceholderText(qstring(pages::windowTexts().findExample));
     findBox_->setAccessibleName(qstring(pages::windowTexts().findName));
+    findBox_->setAccessibleDescription(findBox_->placeholderText()); // how a query reads
     findBox_->list()->setAccessibleName(qstring(pages::windowTexts().findListName));
     findBox_->setClearButtonEnabled(false);
     connect(findBox_, &FindBox::answerChosen, this, &MainWindow::chooseAnswer);
@@ -150,7 +151,8 @@ void MainWindow::createFindBox(QWidget* panel) {
 
 void MainWindow::focusFindBox() {
     findBox_->setFocus(Qt::ShortcutFocusReason);
-    findBox_->selectAll(); // typing replaces the last query
+    if (!findBox_->text().isEmpty())
+        findBox_->selectAll(); // typing replaces the last query
 }
 
 void MainWindow::startFind(const QString& text) {

@@ -190,7 +190,7 @@ def check(app):
 
 
 # Keys pressed in the journey, each with what it is for.
-JOURNEY = [('Tab', 'from the start'), ('Tab', '')] + [('Tab', '')] * 6 + [
+JOURNEY = [('Tab', 'from the start'), ('Tab', ''), ('Tab', 'the find box')] + [('Tab', '')] * 6 + [
     ('Up', 'the year it selected'), ('alt+Down', 'its calendar'), ('Right', 'the next day'),
     ('Down', 'a week on'), ('Page_Down', 'a month on'), ('Escape', 'closes, date kept'),
     ('F4', 'the calendar again'), ('Left', 'the day before'), ('Return', 'picks it'),
