@@ -36,7 +36,7 @@ QColor opaqueOver(const QColor& colour, const QColor& background) {
 FindBox::FindBox(QWidget* overlayParent, QWidget* parent) : QLineEdit(parent) {
     createList(overlayParent);
     connect(this, &QLineEdit::textChanged, this, &FindBox::showAnswers);
-    keepPlaceholderReadable();
+    keepColoursReadable();
 }
 
 void FindBox::createList(QWidget* overlayParent) {
@@ -183,23 +183,31 @@ void FindBox::focusOutEvent(QFocusEvent* event) {
 void FindBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        keepPlaceholderReadable();
+        keepColoursReadable();
 }
 
-// The toolkit draws the example text in the text colour at half strength, about 4:1 on white:
-// it is moved just far enough to read. The colours are read from the parent, since the box's
-// own palette holds the colour set here. Setting the same colour again sends no further change.
-void FindBox::keepPlaceholderReadable() {
-    const QPalette source = parentWidget() ? parentWidget()->palette() : palette();
+// The toolkit draws the example text in the text colour at half strength, about 4:1 on white,
+// and the list's current line in white on its selection blue, 3.4:1 in its own style: each is
+// moved just far enough to read. The colours are read from the window, since the box's and the
+// list's own palettes hold the colours set here. Setting the same colours again sends no
+// further change, so this ends.
+void FindBox::keepColoursReadable() {
+    const QPalette source = list_->parentWidget()->palette();
     const QColor base = source.color(QPalette::Base);
-    const QColor readable =
+    const QColor example =
         readableAgainst(opaqueOver(source.color(QPalette::PlaceholderText), base), base);
-    QPalette palette = this->palette();
-    if (palette.color(QPalette::PlaceholderText) == readable)
-        return;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::PlaceholderText, readable);
-    setPalette(palette);
+    const QColor selection =
+        readableAgainst(source.color(QPalette::Highlight), source.color(QPalette::HighlightedText));
+    QPalette boxPalette = palette();
+    QPalette listPalette = list_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        boxPalette.setColor(group, QPalette::PlaceholderText, example);
+        listPalette.setColor(group, QPalette::Highlight, selection);
+    }
+    if (boxPalette != palette())
+        setPalette(boxPalette);
+    if (listPalette != list_->palette())
+        list_->setPalette(listPalette);
 }
 
 } // namespace hdb

@@ -45,7 +45,7 @@ class FindBox : public QLineEdit {
     void placeList();
     void moveCurrent(int step);
     void announceCurrent();
-    void keepPlaceholderReadable();
+    void keepColoursReadable();
 
     QListWidget* list_ = nullptr;
     std::vector<query::Answer> answers_;
