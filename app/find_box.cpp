@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -22,6 +23,8 @@ constexpr int kMostRowsShown = 8;
 // Room kept between the list and the window's right edge, and beside the widest line.
 constexpr int kListMargin = 4;
 constexpr int kLinePadding = 12;
+// Room above and below a line's text: the Song face's glyphs reach past its line height.
+constexpr int kLineLeading = 6;
 
 // `colour` drawn over `background`, as its alpha blends it.
 QColor opaqueOver(const QColor& colour, const QColor& background) {
@@ -58,8 +61,12 @@ bool FindBox::listOpen() const {
 void FindBox::showAnswers(const QString& text) {
     answers_ = query::answer(text.toStdString());
     list_->clear();
-    for (const query::Answer& answer : answers_)
-        list_->addItem(QString::fromStdString(answer.text));
+    const QFontMetrics metrics = list_->fontMetrics();
+    for (const query::Answer& answer : answers_) {
+        auto* line = new QListWidgetItem(QString::fromStdString(answer.text), list_);
+        line->setSizeHint(QSize(metrics.horizontalAdvance(line->text()) + kLinePadding,
+                                metrics.height() + kLineLeading));
+    }
     list_->setCurrentRow(-1); // Down reaches the first answer, Enter chooses it
     if (answers_.empty())
         closeList();
@@ -90,8 +97,7 @@ void FindBox::placeList() {
     const QPoint below = mapTo(window, QPoint(0, height()));
     int widest = width();
     for (int row = 0; row < list_->count(); ++row)
-        widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(row)->text()) +
-                                      kLinePadding + 2 * list_->frameWidth());
+        widest = std::max(widest, list_->item(row)->sizeHint().width() + 2 * list_->frameWidth());
     const int width = std::min(widest, window->width() - 2 * kListMargin);
     const int left = std::clamp(window->width() - kListMargin - width, kListMargin, below.x());
     const int rows = std::min(list_->count(), kMostRowsShown);
