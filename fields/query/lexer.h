@@ -1,0 +1,52 @@
+// The query's words: numbers (Arabic, full-width, Chinese numerals, 万 and 亿), 半, unit names,
+// operators, parentheses and connectors ("to", "换算成", "是多少"), each with its place.
+#pragma once
+
+#include "fields/number.h"
+#include "fields/query/decimal.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hdb::query {
+
+enum class TokenKind { number, half, unit, plus, minus, times, divide, open, close, connector };
+
+// One word of the query, kept small: a long query has as many as it has characters.
+struct Token {
+    TokenKind kind;
+    std::uint32_t at = 0;     // byte offset in the query
+    std::uint32_t length = 0; // bytes
+    int detail = -1;          // a number's or a unit's entry in Lexed
+};
+
+// A number: exact where it fits a Decimal, else only `value`.
+struct NumberWord {
+    std::optional<Decimal> exact;
+    Number value = 0;
+};
+
+// A fault and where it lies (a byte offset into the query).
+struct QueryError {
+    std::size_t at = 0;
+    std::string message;
+};
+
+struct Lexed {
+    std::vector<Token> tokens;
+    std::vector<NumberWord> numbers;
+    std::vector<std::vector<int>> readings; // a unit word's readings, the likeliest first
+    std::optional<QueryError> error;
+
+    const NumberWord& number(const Token& token) const { return numbers[std::size_t(token.detail)]; }
+    const std::vector<int>& units(const Token& token) const {
+        return readings[std::size_t(token.detail)];
+    }
+};
+
+Lexed lex(std::string_view query);
+
+} // namespace hdb::query
