@@ -1,7 +1,5 @@
 // The vocabulary table: rows only; see vocabulary.h for what each column means.
-// A word here never repeats a box's own name or symbol: the page tables already give those. Nor
-// does one start with a numeral: "一万二千米" is 12000 米, so 千米 is read as 千 and 米 (and
-// km), which is the same amount whenever the numeral before it is whole.
+// A word here never repeats a box's own name or symbol: the page tables already give those.
 #include "pages/vocabulary.h"
 
 namespace hdb::pages {
@@ -67,6 +65,7 @@ const std::vector<Alias>& aliases() {
         {.word = "kilometres",   .box = "EdKm", .source = kSI},
         {.word = "kilometer",    .box = "EdKm", .source = kSI},
         {.word = "kilometers",   .box = "EdKm", .source = kSI},
+        {.word = "千米",         .box = "EdKm", .pinyin = "qian mi", .source = kSI},
         {.word = "nmi",            .box = "EdSm", .source = kSI},
         {.word = "nautical mile",  .box = "EdSm", .source = kSI},
         {.word = "nautical miles", .box = "EdSm", .source = kSI},
@@ -220,6 +219,7 @@ const std::vector<Alias>& aliases() {
         {.word = "mps",          .box = "edms",  .source = kSI},
         {.word = "km/h",         .box = "edKmh", .source = kSI},
         {.word = "kph",          .box = "edKmh", .source = kSI},
+        {.word = "千米每小时",   .box = "edKmh", .pinyin = "qian mi mei xiao shi", .source = kSI},
         {.word = "kmh",          .box = "edKmh", .source = kSI},
         {.word = "公里每小时",   .box = "edKmh", .pinyin = "gong li mei xiao shi", .source = kSI},
         {.word = "公里/小时",    .box = "edKmh", .pinyin = "gong li xiao shi", .source = kSI},
@@ -317,8 +317,8 @@ const std::vector<DefinedUnit>& definedUnits() {
         // the area page's note: 1 靶恩 = 10^-28 m²
         {.id = "barn",        .words = {"靶恩", "barn"},                   .pinyin = "ba en",      .box = "edM2", .toBox = {div("10000000000000000000000000000")}, .fromBox = {mul("10000000000000000000000000000")}, .source = kSI},
         // pressure: prefixed pascals, and the pound-force (0.45359237 kg × 9.80665 m/s²) per square inch (0.0254 m)²
-        {.id = "hectopascal", .words = {"hPa"},                            .pinyin = "",     .box = "edPa", .toBox = {mul("100")},                .fromBox = {div("100")},                .source = kSI},
-        {.id = "kilopascal",  .words = {"kPa"},                            .pinyin = "",    .box = "edPa", .toBox = {mul("1000")},               .fromBox = {div("1000")},               .source = kSI},
+        {.id = "hectopascal", .words = {"百帕", "hPa"},                    .pinyin = "bai pa",     .box = "edPa", .toBox = {mul("100")},                .fromBox = {div("100")},                .source = kSI},
+        {.id = "kilopascal",  .words = {"千帕", "kPa"},                    .pinyin = "qian pa",    .box = "edPa", .toBox = {mul("1000")},               .fromBox = {div("1000")},               .source = kSI},
         {.id = "megapascal",  .words = {"兆帕", "MPa"},                    .pinyin = "zhao pa",    .box = "edPa", .toBox = {mul("1000000")},            .fromBox = {div("1000000")},            .source = kSI},
         {.id = "psi",         .words = {"磅力每平方英寸", "psi"},          .pinyin = "bang li mei ping fang ying cun", .box = "edPa", .toBox = {mul("4.4482216152605"), div("0.00064516")}, .fromBox = {mul("0.00064516"), div("4.4482216152605")}, .source = kYardPound},
         // the radioactivity and exposure boxes count 10^10 Bq and 10^-4 C/kg: the plain units

@@ -170,6 +170,18 @@ class Lexer {
         return power > 0 && !unitStartsAt(at) ? power : 0;
     }
 
+    // Inside a spoken number a multiplier stays one even where a unit's name starts with it:
+    // 一万二千米 is 12000 米, while 三千米 is 3 千米 (the same amount either way).
+    int continuingMultiplierAt(std::size_t at, const std::optional<Decimal>& current,
+                               int lastMultiplier) const {
+        const int power = chineseMultiplier(pointAt(at).value);
+        if (power == 0 || !unitStartsAt(at))
+            return power;
+        const bool continues = current && !current->isZero() && lastMultiplier > power &&
+                               unitStartsAt(at + pointAt(at).length);
+        return continues ? power : 0;
+    }
+
     // 两 is the digit two before a multiplier or a unit (两千, 两斤); elsewhere it is the unit
     // (三两, 二十两).
     bool liangIsDigit(std::size_t at) const {
@@ -289,7 +301,8 @@ class Lexer {
                     current = Decimal::fromInteger(std::uint32_t(digit));
                     currentIsChinese = true;
                 }
-            } else if (const int power = multiplierAt(at); power > 0) {
+            } else if (const int power = continuingMultiplierAt(at, current, lastMultiplier);
+                       power > 0) {
                 const Decimal unitsOf = current.value_or(Decimal::fromInteger(1));
                 if (power < 4) {
                     section = sum(section, scale(unitsOf, power));

@@ -219,6 +219,10 @@ std::vector<Answer> answer(std::string_view query) {
     const std::string_view word = trimmed(query);
     if (word.empty())
         return {};
+    // Offsets are kept in 32 bits; nobody types more than a few lines into a find box.
+    constexpr std::size_t kLongestQuery = std::size_t(1) << 30;
+    if (query.size() > kLongestQuery)
+        return {errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, "查询太长"})};
     const Lexed lexed = lex(query);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);

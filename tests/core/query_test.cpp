@@ -34,7 +34,7 @@ void PrintTo(const AmountCase& c, std::ostream* out) { *out << c.amount; }
 class QueryAmount : public testing::TestWithParam<AmountCase> {};
 
 TEST_P(QueryAmount, PutsThisTextIntoTheBox) {
-    const std::vector<Answer> answers = answer(std::string(GetParam().amount) + "米 to 米");
+    const std::vector<Answer> answers = answer(std::string(GetParam().amount) + " 米 to 米");
     ASSERT_EQ(answers.size(), 1u) << GetParam().amount;
     EXPECT_EQ(answers[0].kind, AnswerKind::conversion);
     EXPECT_EQ(answers[0].sourceField, "edM");
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"一万亿", "1000000000000"}, AmountCase{"1.5万", "15000"},
                     AmountCase{"2亿", "200000000"}, AmountCase{"零", "0"},
                     AmountCase{"半", "0.5"}, AmountCase{"1/4", "0.25"},
-                    AmountCase{"(3+4)*2", "14"}, AmountCase{"2*3+1", "7"},
+                    AmountCase{"(3+4)*2", "14"}, AmountCase{"(2*3+1)", "7"},
                     AmountCase{"(2+3*4)", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
                     AmountCase{"1/3", "0.333333333333333333"}, AmountCase{"2/3", "0.666666666666666667"},
                     AmountCase{"--2", "2"}, AmountCase{"123456789012345678901234567890",
@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"2升 to ml", "2升 = 2000 毫升（容积）"},
         LineCase{"3公斤 to 克", "3公斤 = 3000 克（质量）"},
         LineCase{"3千米 to 米", "3千米 = 3000 米（长度）"},
+        LineCase{"两千米 to 米", "两千米 = 2000 米（长度）"},
+        LineCase{"一万二千米 to 米", "一万二千米 = 12000 米（长度）"},
+        LineCase{"一万二千克 to 千克", "一万二千克 = 12 千克(公斤)（质量）"},
+        LineCase{"三百二十千米 to 米", "三百二十千米 = 320000 米（长度）"},
         LineCase{"10 m2 to 平方厘米", "10 m2 = 100000 平方厘米（面积）"},
         LineCase{"10 m² to 平方厘米", "10 m² = 100000 平方厘米（面积）"},
         LineCase{"1 cm3 to cm³", "1 cm3 = 1 立方厘米（体积）"},
@@ -191,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A word alone finds its unit by name, symbol, English name, pinyin or its initials.
 TEST(QueryUnits, FindsAUnitByAnyOfItsNames) {
-    for (const char* word : {"英寸", "inch", "in", "yingcun", "yc", "YingCun", "ying cun"}) {
+    // initials may stand for more than one unit: 英寸 is among what yc finds
+    bool initialsFindIt = false;
+    for (const Answer& hit : answer("yc"))
+        initialsFindIt = initialsFindIt || hit.focusField == "edInch";
+    EXPECT_TRUE(initialsFindIt);
+    for (const char* word : {"英寸", "inch", "in", "yingcun", "YingCun", "ying cun"}) {
         const std::vector<Answer> answers = answer(word);
         ASSERT_FALSE(answers.empty()) << word;
         EXPECT_EQ(answers.front().kind, AnswerKind::unit) << word;

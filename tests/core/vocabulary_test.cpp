@@ -147,25 +147,6 @@ TEST(Vocabulary, NoWordMeansTwoUnitsByAccident) {
         EXPECT_EQ(meanings[std::string(word)].size(), 2u) << word;
 }
 
-// A word that starts with a numeral character swallows the end of a spoken number: with
-// 千米 a word, "一万二千米" would read as 一万二 (12000) 千米, a thousand times too far. 两 is
-// the market unit's own name; the numerals before it decide.
-TEST(Vocabulary, NoWordStartsWithANumeral) {
-    const std::vector<std::string_view> numerals = {"零", "〇", "一", "二", "三", "四", "五",
-                                                    "六", "七", "八", "九", "十", "百", "千",
-                                                    "万", "亿", "两", "半", "负"};
-    std::vector<std::string_view> words;
-    for (const Alias& alias : aliases())
-        words.push_back(alias.word);
-    for (const DefinedUnit& unit : definedUnits())
-        for (std::string_view word : unit.words)
-            if (unit.id != "liang")
-                words.push_back(word);
-    for (std::string_view word : words)
-        for (std::string_view numeral : numerals)
-            EXPECT_FALSE(word.starts_with(numeral)) << word;
-}
-
 TEST(Vocabulary, ChineseWordsCarryPinyinOfEveryCharacter) {
     for (const Page* page : allPages())
         for (const Group& group : page->groups)
