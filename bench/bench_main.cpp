@@ -134,10 +134,10 @@ int main(int argc, char** argv) {
     addInProcess(figures, collected, "recompute of the time group (4 writes)" + type,
                  "BM_RecomputeTime", "BM_RecomputeTime_strtold_snprintf",
                  "strtold + snprintf on the same 5 texts", software ? 0.5 : 0.25);
-    // The answer is the box's own recompute plus reading the query and writing its line; the
-    // goal guards against a regression such as rebuilding the catalogue on every query.
+    // Reading the query and writing its line may cost at most twice the box's own work: with a
+    // target, the answer works out that one box's text (the hub's, then the target's).
     addInProcess(figures, collected, "answer(\"5尺3寸 to 米\")" + type, "BM_QueryMixToMetre",
-                 "BM_QueryMixToMetre_box", "5.3 typed into 尺: the length group's recompute", 8.0);
+                 "BM_QueryMixToMetre_box", "5.3 typed into 尺: the length group's recompute", 3.0);
     addQueryGrowth(figures, collected);
     addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
