@@ -35,7 +35,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         line.error = QStringLiteral("多余的参数：") + parser.positionalArguments().join(' ');
         return line;
     }
-    line.help = parser.isSet(QStringLiteral("help"));
+    line.help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(query))
         line.query = parser.values(query).constLast(); // the last one given wins
     return line;

@@ -50,6 +50,7 @@ void FindBox::createList(QWidget* overlayParent) {
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setTextElideMode(Qt::ElideRight);
     list_->hide();
+    list_->installEventFilter(this);
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
 }
@@ -61,12 +62,8 @@ bool FindBox::listOpen() const {
 void FindBox::showAnswers(const QString& text) {
     answers_ = query::answer(text.toStdString());
     list_->clear();
-    const QFontMetrics metrics = list_->fontMetrics();
-    for (const query::Answer& answer : answers_) {
-        auto* line = new QListWidgetItem(QString::fromStdString(answer.text), list_);
-        line->setSizeHint(QSize(metrics.horizontalAdvance(line->text()) + kLinePadding,
-                                metrics.height() + kLineLeading));
-    }
+    for (const query::Answer& answer : answers_)
+        list_->addItem(QString::fromStdString(answer.text));
     list_->setCurrentRow(-1); // Down reaches the first answer, Enter chooses it
     if (answers_.empty())
         closeList();
@@ -95,9 +92,18 @@ void FindBox::closeList() {
 void FindBox::placeList() {
     QWidget* window = list_->parentWidget();
     const QPoint below = mapTo(window, QPoint(0, height()));
+    // Measured in the list's font as it is now: a desktop theme's font can reach it first, for
+    // the moment before the window's own comes back.
+    const QFontMetrics metrics = list_->fontMetrics();
     int widest = width();
-    for (int row = 0; row < list_->count(); ++row)
-        widest = std::max(widest, list_->item(row)->sizeHint().width() + 2 * list_->frameWidth());
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* line = list_->item(row);
+        line->setSizeHint(QSize(metrics.horizontalAdvance(line->text()) + kLinePadding,
+                                metrics.height() + kLineLeading));
+        widest = std::max(widest, line->sizeHint().width() + 2 * list_->frameWidth());
+    }
+    if (list_->count() > kMostRowsShown) // the scroll bar takes its room from the lines
+        widest += list_->verticalScrollBar()->sizeHint().width();
     const int width = std::min(widest, window->width() - 2 * kListMargin);
     const int left = std::clamp(window->width() - kListMargin - width, kListMargin, below.x());
     const int rows = std::min(list_->count(), kMostRowsShown);
@@ -184,6 +190,12 @@ void FindBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         closeList();
+}
+
+bool FindBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FontChange && listOpen())
+        placeList();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void FindBox::changeEvent(QEvent* event) {

@@ -5,9 +5,9 @@
 # changes its year and Shift+Tabs back: each value and date must be heard whole, never with a
 # character missing. Ctrl+Right at the end of a field, and the word at its end asked directly,
 # must leave the program answering; Ctrl+Tab must be heard as the next tab's name; Ctrl+F must be
-# heard as the find box, and Down there as the first answer of a query, whole; F1 must read
-# every line of the About dialog once, and Enter close it. Prints what Orca said at each key;
-# exits 1 on a problem.
+# heard as the find box, and Down there as the first answer of a query, whole (a unit, a
+# conversion, an error); F1 must read every line of the About dialog once, and Enter close it.
+# Prints what Orca said at each key; exits 1 on a problem.
 import re
 import subprocess
 import sys
@@ -25,8 +25,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?=\{|$)", re.S | re.M)
 QUIET, LONGEST = 1.0, 8.0
 # The find box's name: a text box, but not a conversion field.
 FIND_BOX = '查找单位或换算'
-# A query typed into it, in letters that any keyboard map types.
-FIND_QUERY = 'inch'
+# Queries typed into it, in letters that any keyboard map types: a unit found, a conversion
+# and an error.
+FIND_QUERIES = ['inch', '5 ft 11 in to cm', '5 xyz']
 
 
 class OrcaLog:
@@ -120,22 +121,26 @@ def about_dialog(app, step, problems):
         problems.append('Return: the About dialog is still open')
 
 
-def find_answer(app, step, problems):
-    """Ctrl+F reaches the find box, whose name is heard; typed, a query shows its answers, and
-    Down makes the first one current: it must be heard whole. Escape closes the list."""
+def find_answer(app, step, problems, query):
+    """Ctrl+F reaches the find box, whose name is heard, or selects its last query; typed, a query
+    shows its answers, and Down makes the first one current: it must be heard whole. Escape
+    closes the list."""
+    before = focused(app)
     said = step('ctrl+f', 'ctrl+f')
     box = focused(app)
     if box is None or box.name != FIND_BOX:
         problems.append(f'ctrl+f: the focus is on {box.name if box else None}, not the find box')
         return
-    if not any(FIND_BOX in s for s in said):
+    # From within the box, Ctrl+F selects the last query, and that is what is heard.
+    arrived = before is None or before.name != FIND_BOX
+    if arrived and not any(FIND_BOX in s for s in said):
         problems.append(f'ctrl+f: {FIND_BOX!r} not heard in {said}')
-    step(f'typed {FIND_QUERY}', typed=FIND_QUERY)
+    step(f'typed {query}', typed=query)
     lists = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_LIST
              and a.getState().contains(pyatspi.STATE_SHOWING)]
     answers = [lists[0].getChildAtIndex(i).name for i in range(lists[0].childCount)] if lists else []
     if not answers:
-        problems.append(f'{FIND_QUERY}: no list of answers showed')
+        problems.append(f'{query}: no list of answers showed')
         return
     said = step(f'Down onto {answers[0]}', 'Down')
     # Orca ends the line with its full stop, which heard_whole takes for a decimal point.
@@ -219,7 +224,8 @@ def main(name, log_path):
         if len(tabs) != 1 or not any(re.search(alone(tabs[0]), s) for s in said
                                      if s.strip(' .') not in quantities):
             problems.append(f'ctrl+Tab: the tab {tabs} not heard in {said}')
-        find_answer(app, step, problems)
+        for query in FIND_QUERIES:
+            find_answer(app, step, problems, query)
         about_dialog(app, step, problems)
     except GLib.GError as error:  # no reply: the program no longer answers
         problems.append(f'the program no longer answers after {heard[-1][0]}: {error.message}')

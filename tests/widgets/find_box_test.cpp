@@ -310,6 +310,7 @@ TEST(CommandLine, ReadsTheQueryAndRefusesWhatItDoesNotKnow) {
         {{"hengdubao", "--query", "-40 F"}, "-40 F", false, false},
         {{"hengdubao", "--query", "a", "--query", "b"}, "b", false, false},
         {{"hengdubao", "--help"}, std::nullopt, true, false},
+        {{"hengdubao", "--help-all"}, std::nullopt, true, false},
         {{"hengdubao", "--query"}, std::nullopt, false, true},
         {{"hengdubao", "--frobnicate"}, std::nullopt, false, true},
         {{"hengdubao", "英寸"}, std::nullopt, false, true},

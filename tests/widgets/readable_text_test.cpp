@@ -217,10 +217,15 @@ TEST_P(ReadableText, InTheFindBoxAndItsList) {
     }
     QApplication::setPalette(scheme);
     QApplication::processEvents();
+    // The colour drawn behind `area` of the window, in its logical pixels, as it shows now.
+    const auto behind = [&window](const QRect& area) {
+        const QPixmap picture = window.grab();
+        const qreal ratio = picture.devicePixelRatio();
+        return backgroundIn(picture.toImage(), QRect(area.topLeft() * ratio, area.size() * ratio));
+    };
     auto* find = child<FindBox>(&window, "edFind");
-    const QImage empty = window.grab().toImage();
     const QColor example = find->palette().color(QPalette::PlaceholderText);
-    const QColor box = backgroundIn(empty, QRect(find->mapTo(&window, QPoint()), find->size()));
+    const QColor box = behind(QRect(find->mapTo(&window, QPoint()), find->size()));
     EXPECT_GE(contrastRatio(example, box), kReadableContrast)
         << example.name().toStdString() << " on " << box.name().toStdString();
 
@@ -229,17 +234,16 @@ TEST_P(ReadableText, InTheFindBoxAndItsList) {
     ASSERT_TRUE(find->listOpen());
     list->setCurrentRow(0);
     QApplication::processEvents();
-    const QImage open = window.grab().toImage();
     const QRect line =
         list->visualItemRect(list->item(0)).translated(list->viewport()->mapTo(&window, QPoint()));
-    const QColor current = backgroundIn(open, line);
+    const QColor current = behind(line);
     EXPECT_GE(contrastRatio(list->palette().color(QPalette::HighlightedText), current),
               kReadableContrast)
         << "the current line on " << current.name().toStdString();
     list->setCurrentRow(-1);
     list->clearSelection();
     QApplication::processEvents();
-    const QColor plain = backgroundIn(window.grab().toImage(), line);
+    const QColor plain = behind(line);
     EXPECT_GE(contrastRatio(list->palette().color(QPalette::Text), plain), kReadableContrast)
         << "a line on " << plain.name().toStdString();
 }
