@@ -2,6 +2,7 @@
 // shows, held to what the desktop window does with the same tables.
 #include "pages/pages.h"
 #include "web/json_writer.h"
+#include "web/query_json.h"
 #include "web/session.h"
 #include "web/tables_json.h"
 
@@ -94,6 +95,19 @@ TEST(WebSession, StartTextsCountAsSettledAndResetRestoresThem) {
               R"({"recomputed":false,"writes":[],"error":null})");
     EXPECT_EQ(session.keyRelease(99, 0, 0, "1", "."),
               R"({"recomputed":false,"writes":[],"error":null})");
+}
+
+// The find box's answers: every member the page acts on, in the order the page reads them.
+TEST(WebQuery, AnswersAsTheFindListShowsThem) {
+    EXPECT_EQ(queryJson(""), "[]");
+    EXPECT_EQ(queryJson(" \t "), "[]");
+    // An error names where its fault lies and goes nowhere.
+    const std::string error = queryJson("xyz");
+    EXPECT_EQ(error.rfind(R"([{"kind":"error","text":"第1个字：)", 0), 0u) << error;
+    EXPECT_NE(error.find(
+                  R"(","page":-1,"sourceField":"","amountText":"","focusField":"","position":1}])"),
+              std::string::npos)
+        << error;
 }
 
 } // namespace

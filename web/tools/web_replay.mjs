@@ -64,12 +64,12 @@ class Driver {
 
   // Every resource the page fetched after it became ready, by Resource Timing, which each
   // engine keeps. What the browser fetches for itself, the page's icon, its manifest and its
-  // icons, its service worker's script, is not the page's request. Chromium and Firefox report
+  // icons, its search description, its service worker's script, is not the page's request. Chromium and Firefox report
   // those as "other"; WebKit sometimes reports its favicon fetch as "link", so every address
   // the head's links name is left out as well.
   async requestsAfterLoad() {
     return this.page.evaluate(() => {
-      const browserOwn = new Set([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"]')]
+      const browserOwn = new Set([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"], link[rel="search"]')]
         .map((link) => link.href));
       return performance.getEntriesByType('resource')
         .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity)
@@ -213,6 +213,32 @@ class Driver {
     }, name, isoDate);
   }
 
+  // Types TEXT into the find box over what it held, as after Ctrl+K, and prints the list.
+  async find(text) {
+    await this.page.evaluate(() => { const box = document.getElementById('find'); box.focus(); box.select(); });
+    if (text === '') await this.page.press('Backspace');
+    for (const character of text) await this.page.press(character);
+    const lines = await this.page.evaluate(() => [...document.querySelectorAll('#find-list [role="option"]')]
+      .map((option) => option.textContent));
+    lines.forEach((line, index) => print(`find ${index + 1}: ${line}`));
+  }
+
+  // As Enter on answer N of the find list: the list opened afresh from the box, Down N times,
+  // then Enter.
+  async choose(argument) {
+    const count = await this.page.evaluate(() => {
+      const box = document.getElementById('find');
+      box.blur();
+      box.focus();
+      return document.querySelectorAll('#find-list [role="option"]').length;
+    });
+    const number = Number(argument);
+    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`no answer ${argument} in the find list`);
+    for (let i = 0; i < number; ++i) await this.page.press('ArrowDown');
+    await this.page.press('Enter');
+    await this.reportErrors();
+  }
+
   async screenshot(file) { await this.page.screenshot(file); }
 
   // A click on the About button; the dialog stays open until `reset`.
@@ -236,6 +262,8 @@ class Driver {
       case 'reset': if (rest === '') return this.reset(); break;
       case 'screenshot': if (rest !== '') return this.screenshot(rest); break;
       case 'about': if (rest === '') return this.about(); break;
+      case 'find': return this.find(rest);
+      case 'choose': return this.choose(rest);
       default: break;
     }
     return complain(`unknown command: ${line}`);

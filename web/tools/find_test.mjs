@@ -1,0 +1,216 @@
+// The find box on the single file in one engine: its combobox and listbox as a screen reader
+// reads them, "/" and Ctrl+K, the list on every edit, Up, Down, Escape, Enter and a click,
+// choosing a conversion (the page then stands as if the amount had been typed into its unit's
+// box) and a unit, errors as list lines and never a dialog, the ?q= and #q= links, and the
+// list laid over the page in every layout, moving nothing.
+// Usage: node find_test.mjs PAGE_FILE [chromium|firefox|webkit]
+import { resolve } from 'node:path';
+import { launch } from './engines.mjs';
+
+const url = `file://${resolve(process.argv[2])}`;
+const engine = process.argv[3] ?? 'chromium';
+const failures = [];
+const canonical = (value) => JSON.stringify(value, (key, member) => (member && typeof member === 'object' && !Array.isArray(member)
+  ? Object.fromEntries(Object.entries(member).sort(([a], [b]) => a.localeCompare(b))) : member));
+const expect = (what, actual, wanted) => {
+  if (canonical(actual) !== canonical(wanted)) failures.push(`${what}: ${canonical(actual)}, expected ${canonical(wanted)}`);
+};
+
+async function ready(page, address = url) {
+  await page.goto(address);
+  for (let waited = 0; !(await page.evaluate(() => document.body?.classList.contains('ready') ?? false)); waited += 50) {
+    if (waited > 20000) throw new Error(`${address} did not become ready`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+async function withPage(options, viewport, check) {
+  const browser = await launch(engine, options);
+  try {
+    const page = await browser.newPage(viewport);
+    await ready(page);
+    await check(page);
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
+
+const type = async (page, text) => { for (const character of text) await page.press(character); };
+const control = async (page, key) => { await page.keyDown('Control'); await page.press(key); await page.keyUp('Control'); };
+// Types `text` into the find box over what it holds, as after Ctrl+K.
+const find = async (page, text) => {
+  await page.evaluate(() => { const box = document.getElementById('find'); box.focus(); box.select(); });
+  await type(page, text);
+};
+
+// The combobox as a screen reader meets it: its state, the listbox it controls, its options.
+function findState() {
+  const box = document.getElementById('find');
+  const list = document.getElementById(box.getAttribute('aria-controls'));
+  const options = [...list.querySelectorAll('[role="option"]')];
+  const activeId = box.getAttribute('aria-activedescendant');
+  return {
+    focused: document.activeElement === box,
+    expanded: box.getAttribute('aria-expanded'),
+    listShown: !list.hidden && list.getBoundingClientRect().height > 0,
+    lines: options.map((option) => option.textContent),
+    active: activeId === null ? 0 : options.findIndex((option) => option.id === activeId) + 1,
+    selected: options.map((option) => option.getAttribute('aria-selected')).indexOf('true') + 1,
+    dialog: document.querySelector('dialog[open]') !== null,
+  };
+}
+const state = (page) => page.evaluate(findState);
+
+// Every box of the current tab by name, its value; the chosen tab; the focused element.
+const pageState = (page) => page.evaluate(() => ({
+  tab: document.querySelector('[role="tab"][aria-selected="true"]').id,
+  focused: document.activeElement?.id ?? null,
+  values: Object.fromEntries([...document.querySelectorAll('.sheet:not([hidden]) input[type="text"]')].map((input) => [input.id, input.value])),
+}));
+
+// --- The box, its name and its keys ---------------------------------------------------------
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  expect('the find box as a combobox', await page.evaluate(() => {
+    const box = document.getElementById('find');
+    const list = document.getElementById(box.getAttribute('aria-controls') ?? '');
+    return { role: box.getAttribute('role'), name: box.labels[0]?.textContent ?? null, list: list?.getAttribute('role') ?? null,
+      expanded: box.getAttribute('aria-expanded'), inHeader: box.closest('header') !== null };
+  }), { role: 'combobox', name: '查找单位或换算', list: 'listbox', expanded: 'false', inHeader: true });
+
+  // "/" from a tab, Ctrl+K from a conversion box; "/" in a conversion box stays there.
+  await page.click('#tab-2');
+  await page.press('/');
+  expect('"/" on a tab', { focused: (await state(page)).focused, text: await page.evaluate(() => document.getElementById('find').value) },
+    { focused: true, text: '' });
+  await page.evaluate(() => document.getElementById('edM').focus());
+  await page.press('/');
+  expect('"/" in a conversion box', await page.evaluate(() => document.activeElement.id), 'edM');
+  await control(page, 'k');
+  expect('Ctrl+K in a conversion box', (await state(page)).focused, true);
+
+  // The list follows every edit; an error is a line of it, never a dialog.
+  await type(page, 'xyz');
+  const error = await state(page);
+  expect('"xyz": one error line, no dialog', { lines: error.lines.length, expanded: error.expanded, shown: error.listShown, dialog: error.dialog },
+    { lines: 1, expanded: 'true', shown: true, dialog: false });
+  expect('"xyz": the error names the first character', error.lines[0]?.startsWith('第1个字：'), true);
+  await control(page, 'a');
+  await type(page, '分');
+  const readings = await state(page);
+  expect('"分": a line per reading', readings.lines.length >= 2, true);
+  // Down, Down, Up walk the list, and the active line is the selected option.
+  const walked = [];
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp']) {
+    await page.press(key);
+    const { active, selected } = await state(page);
+    walked.push([active, selected]);
+  }
+  expect('Down, Down, Up in the list', walked, [[1, 1], [2, 2], [1, 1]]);
+  // Escape closes the list, a second one empties the box; an edit opens it again.
+  await page.press('Escape');
+  expect('Escape with the list open', { ...(await state(page)), lines: null }, { focused: true, expanded: 'false', listShown: false, lines: null, active: 0, selected: 0, dialog: false });
+  await page.press('Escape');
+  expect('Escape again', await page.evaluate(() => document.getElementById('find').value), '');
+  await type(page, '英寸');
+  expect('typing again opens the list', (await state(page)).expanded, 'true');
+  // Ctrl+K from a button, the About button, also reaches it, its text selected to be typed over.
+  await page.evaluate(() => document.getElementById('about-button').focus());
+  await control(page, 'k');
+  expect('Ctrl+K from the About button: the text selected', await page.evaluate(() => {
+    const box = document.getElementById('find');
+    return [document.activeElement === box, box.selectionStart, box.selectionEnd];
+  }), [true, 0, 2]);
+});
+
+// --- Choosing -------------------------------------------------------------------------------
+// A conversion: the page stands exactly as after typing its amount into its unit's box by keys,
+// the focus on its target's box, whose value the chosen line shows.
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  await find(page, '5尺3寸 to 米');
+  const chosenLine = (await state(page)).lines[0];
+  await page.press('Enter');
+  const chosen = await pageState(page);
+  expect('Enter on "5尺3寸 to 米": tab and focus', [chosen.tab, chosen.focused], ['tab-2', 'edM']);
+  expect('Enter on "5尺3寸 to 米": the list closed', (await state(page)).expanded, 'false');
+  expect(`the chosen line "${chosenLine}" shows 米's box`, chosenLine?.includes(` ${chosen.values.edM} 米`), true);
+  await ready(page);
+  await page.click('#tab-2');
+  await page.evaluate(() => { const box = document.getElementById('edRul'); box.focus(); box.select(); });
+  await type(page, '5.3');
+  expect('the length tab after choosing, against 5.3 typed into 尺', chosen.values, (await pageState(page)).values);
+
+  // A unit by a click: its tab and its box, nothing typed.
+  await ready(page);
+  await find(page, '英寸');
+  const before = (await pageState(page)).values;
+  await page.click('#find-answer-1');
+  const clicked = await pageState(page);
+  expect('a click on "英寸": tab and focus', [clicked.tab, clicked.focused], ['tab-2', 'edInch']);
+  await page.click('#tab-1');
+  await page.click('#tab-2');
+  expect('a click on "英寸": nothing typed', (await pageState(page)).values.edInch, before.edInch ?? '');
+  // Enter on an error changes nothing.
+  await find(page, '5尺3寸 to xyz');
+  await page.press('Enter');
+  const afterError = await state(page);
+  expect('Enter on an error', { focused: afterError.focused, dialog: afterError.dialog }, { focused: true, dialog: false });
+});
+
+// --- Links ----------------------------------------------------------------------------------
+// ?q= and #q= open the page with the query in the box and the same lines as typing it shows.
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  const typed = {};
+  for (const query of ['5尺3寸 to 米', '英寸', '3分']) {
+    await find(page, query);
+    typed[query] = (await state(page)).lines;
+  }
+  for (const [link, query] of [[`?q=${encodeURIComponent('5尺3寸 to 米')}`, '5尺3寸 to 米'], ['?q=5尺3寸+to+米', '5尺3寸 to 米'],
+    [`#q=${encodeURIComponent('英寸')}`, '英寸']]) {
+    await ready(page, `${url}${link}`);
+    const shown = await state(page);
+    expect(`${link}: the box and its lines`, { text: await page.evaluate(() => document.getElementById('find').value), lines: shown.lines, shown: shown.listShown },
+      { text: query, lines: typed[query], shown: true });
+  }
+  await page.evaluate(() => { window.location.hash = `q=${encodeURIComponent('3分')}`; });
+  await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+  expect('a new #q= on the open page', (await state(page)).lines, typed['3分']);
+});
+
+// --- Layouts --------------------------------------------------------------------------------
+// In every layout the box is in the header, whole on the screen, and its list lies over the page
+// within the screen's width, moving nothing; on touch screens it is a 44-pixel target.
+const headerAt = () => ['.panel', '#about-button', '#tabs', '#sheets'].map((selector) => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return [box.left, box.top, box.width, box.height].map((x) => Math.round(x));
+});
+const kLayouts = [
+  { where: 'phone 390x844', viewport: { width: 390, height: 844 }, options: { touch: true } },
+  { where: 'tablet 820x1180', viewport: { width: 820, height: 1180 }, options: { touch: true } },
+  { where: 'desktop 1280x800', viewport: { width: 1280, height: 800 }, options: {} },
+];
+for (const { where, viewport, options } of kLayouts) {
+  for (const colorScheme of ['light', 'dark']) {
+    await withPage({ ...options, colorScheme }, viewport, async (page) => {
+      const closed = await page.evaluate(headerAt);
+      await find(page, '分');
+      const placed = await page.evaluate((touch) => {
+        const box = document.getElementById('find').getBoundingClientRect();
+        const list = document.getElementById('find-list').getBoundingClientRect();
+        return {
+          inScreen: box.left >= 0 && box.right <= window.innerWidth && list.left >= 0 && list.right <= window.innerWidth,
+          below: list.top >= box.bottom,
+          target: !touch || box.height >= 44,
+          scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
+        };
+      }, options.touch === true);
+      expect(`${colorScheme} ${where}: the box and its list`, placed, { inScreen: true, below: true, target: true, scrolls: false });
+      expect(`${colorScheme} ${where}: nothing moved by the list`, await page.evaluate(headerAt), closed);
+    });
+  }
+}
+
+for (const failure of failures) console.log(`FAILED (${engine}): ${failure}`);
+console.log(failures.length === 0 ? `${engine}: the find box's keys, list, choosing, links and layouts behave`
+  : `${engine}: ${failures.length} find box checks failed`);
+process.exitCode = failures.length === 0 ? 0 : 1;
