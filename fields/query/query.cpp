@@ -1,14 +1,246 @@
+// The query's answers: unit hits for a word alone, else the readings of the amount, each
+// answered by the group's own recompute from the text that would be typed into a box.
 #include "fields/query/query.h"
 
+#include "fields/conversion_error.h"
+#include "fields/display_format.h"
+#include "fields/group.h"
+#include "fields/number_parser.h"
+#include "fields/query/catalogue.h"
+#include "fields/query/lexer.h"
+#include "fields/query/reading.h"
+#include "fields/query/text_reading.h"
+#include "fields/x87_control.h"
+
+#include <algorithm>
+#include <map>
+
 namespace hdb::query {
+namespace {
+
+constexpr std::size_t kMostUnitHits = 40;
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [&](std::size_t at) {
+        const char32_t c = codePointAt(text, at).value;
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000;
+    };
+    while (!text.empty() && blank(0))
+        text.remove_prefix(codePointAt(text, 0).length);
+    while (!text.empty()) {
+        std::size_t last = text.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
+            --last;
+        if (!blank(last))
+            break;
+        text = text.substr(0, last);
+    }
+    return text;
+}
+
+Answer errorAnswer(std::string_view query, const QueryError& error) {
+    Answer answer;
+    answer.kind = AnswerKind::error;
+    answer.position = int(characterCount(query.substr(0, std::min(error.at, query.size())))) + 1;
+    answer.text = "第" + std::to_string(answer.position) + "个字：" + error.message;
+    return answer;
+}
+
+std::string boxName(const CatalogueUnit& unit) {
+    const CatalogueGroup& group = Catalogue::instance().groupOf(unit);
+    return std::string(group.group->fields[std::size_t(unit.box)].name);
+}
+
+// ---- finding units by a word ----
+
+bool isAsciiWord(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return isAsciiLetter(c) || c == ' ' || c == '\'';
+    });
+}
+
+std::string pinyinKey(std::string_view text) {
+    std::string key;
+    for (char c : text)
+        if (isAsciiLetter(c))
+            key += foldAsciiCase(c);
+    return key;
+}
+
+std::vector<Answer> findUnits(std::string_view word) {
+    const Catalogue& catalogue = Catalogue::instance();
+    std::map<int, int> rankOf; // unit -> best rank, lower is better
+    const auto rank = [&](int unit, int value) {
+        auto [place, added] = rankOf.emplace(unit, value);
+        if (!added)
+            place->second = std::min(place->second, value);
+    };
+    const std::string folded = foldAsciiCase(word);
+    for (const auto& [name, unit] : catalogue.names()) {
+        if (name == word)
+            rank(unit, 0);
+        else if (foldAsciiCase(name) == folded)
+            rank(unit, 1);
+        else if (foldAsciiCase(name).starts_with(folded))
+            rank(unit, 4);
+    }
+    if (isAsciiWord(word)) {
+        const std::string key = pinyinKey(word);
+        for (std::size_t id = 0; id < catalogue.units().size() && !key.empty(); ++id) {
+            const CatalogueUnit& unit = catalogue.units()[id];
+            if (unit.pinyin.empty())
+                continue;
+            if (unit.pinyin == key)
+                rank(int(id), 2);
+            else if (unit.initials == key)
+                rank(int(id), 3);
+            else if (key.size() >= 2 && unit.pinyin.starts_with(key))
+                rank(int(id), 5);
+        }
+    }
+    std::vector<std::pair<int, int>> hits; // rank, unit
+    for (const auto& [unit, value] : rankOf)
+        hits.emplace_back(value, unit);
+    std::sort(hits.begin(), hits.end());
+    std::vector<Answer> answers;
+    for (const auto& [value, id] : hits) {
+        if (answers.size() == kMostUnitHits)
+            break;
+        const CatalogueUnit& unit = catalogue.unit(id);
+        const CatalogueGroup& group = catalogue.groupOf(unit);
+        Answer answer;
+        answer.kind = AnswerKind::unit;
+        answer.page = unit.page;
+        answer.focusField = boxName(unit);
+        answer.unit = unit.name;
+        answer.quantity = group.quantity;
+        answer.text = unit.name + "（" + group.quantity + "）— “" +
+                      std::string(group.page->caption) + "”页";
+        answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+// ---- conversions ----
+
+class Texts : public FieldTexts {
+  public:
+    explicit Texts(std::size_t count) : texts_(count) {}
+    std::string text(int field) const override { return texts_[std::size_t(field)]; }
+    void setText(int field, std::string_view text) override {
+        texts_[std::size_t(field)] = std::string(text);
+    }
+
+  private:
+    std::vector<std::string> texts_;
+};
+
+// A defined unit's amount as a box's text: exactly, where its series holds a box at a power of
+// ten from it (3两 is 0.3 斤, 1顷 is 100 亩); else as a box's value reaches the hub, with nine
+// decimals (3坪 is 9.917355372 平方米).
+std::pair<int, std::string> intoBox(const CatalogueUnit& unit, const Amount& amount) {
+    const Catalogue& catalogue = Catalogue::instance();
+    if (unit.ownBox)
+        return {unit.box, boxText(amount)};
+    if (amount.exact && unit.series >= 0) {
+        const CatalogueSeries& series = catalogue.series(unit.series);
+        for (int direction : {-1, 1}) {
+            int power = 0; // the exponent of ten that one of `unit` is in the unit reached
+            for (int place = unit.seriesPlace + direction;
+                 place >= 0 && place < int(series.units.size()); place += direction) {
+                const int between = direction < 0 ? place : place - 1;
+                const std::optional<int> step = series.inNext[std::size_t(between)].powerOfTen();
+                if (!step)
+                    break;
+                power += direction < 0 ? -*step : *step;
+                const CatalogueUnit& other = catalogue.unit(series.units[std::size_t(place)]);
+                if (other.ownBox)
+                    return {other.box, amount.exact->scaledByPowerOfTen(power).text()};
+            }
+        }
+    }
+    const CatalogueGroup& group = catalogue.groupOf(unit);
+    const Number inHub =
+        group.plan.fields[std::size_t(unit.box)].toHub.apply(unit.toBox->apply(amount.value));
+    return {group.plan.hub, formatValue(inHub, DisplayFormat{})};
+}
+
+std::string shownIn(const CatalogueUnit& unit, const Texts& texts) {
+    std::string text = texts.text(unit.box);
+    if (unit.ownBox)
+        return text;
+    const Number inBox = parseNumberOrThrow(text, ".");
+    return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
+}
+
+std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
+    const Catalogue& catalogue = Catalogue::instance();
+    const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
+    const CatalogueUnit& unit = catalogue.unit(reading.unit);
+    const auto [source, amountText] = intoBox(unit, reading.amount);
+    Texts texts(group.plan.fields.size());
+    texts.setText(source, amountText);
+    recomputeGroup(group.plan, source, texts, ".");
+
+    std::vector<int> shown;
+    if (reading.target)
+        shown.push_back(*reading.target);
+    else
+        shown = group.boxUnits;
+    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
+    std::vector<Answer> answers;
+    for (int id : shown) {
+        const CatalogueUnit& target = catalogue.unit(id);
+        Answer answer;
+        answer.kind = AnswerKind::conversion;
+        answer.page = reading.page;
+        answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
+        answer.amountText = amountText;
+        answer.focusField = boxName(target);
+        answer.value = shownIn(target, texts);
+        answer.unit = target.name;
+        answer.quantity = group.quantity;
+        answer.text = left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
+        answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+bool holdsNumber(const Lexed& lexed) {
+    return std::any_of(lexed.tokens.begin(), lexed.tokens.end(), [](const Token& token) {
+        return token.kind == TokenKind::number || token.kind == TokenKind::half;
+    });
+}
+
+} // namespace
 
 std::vector<Answer> answer(std::string_view query) {
-    if (query.find_first_not_of(" \t") == std::string_view::npos)
+    const X87Control x87; // whatever the caller left in the control word
+    const std::string_view word = trimmed(query);
+    if (word.empty())
         return {};
-    Answer stub;
-    stub.text = "第1个字：查询尚未实现";
-    stub.position = 1;
-    return {stub};
+    const Lexed lexed = lex(query);
+    if (lexed.error || !holdsNumber(lexed)) {
+        std::vector<Answer> hits = findUnits(word);
+        if (!hits.empty())
+            return hits;
+        if (lexed.error)
+            return {errorAnswer(query, *lexed.error)};
+    }
+    auto read = readQuery(query, lexed.tokens);
+    if (const QueryError* error = std::get_if<QueryError>(&read))
+        return {errorAnswer(query, *error)};
+    std::vector<Answer> answers;
+    for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
+        try {
+            std::vector<Answer> more = answersFor(query, reading);
+            answers.insert(answers.end(), more.begin(), more.end());
+        } catch (const std::exception&) { // ConversionError or OverflowError from a step
+            if (answers.empty() && &reading == &std::get<std::vector<Reading>>(read).back())
+                return {errorAnswer(query, {0, "数值超出范围"})};
+        }
+    }
+    return answers;
 }
 
 } // namespace hdb::query

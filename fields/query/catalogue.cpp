@@ -1,0 +1,248 @@
+// The catalogue is read from the tables once: the boxes page by page in tab order, then the
+// defined units in the vocabulary's order, so that a word with several readings lists them
+// in that order (分: the time box's minute first).
+#include "fields/query/catalogue.h"
+
+#include "fields/query/text_reading.h"
+#include "pages/pages.h"
+#include "pages/vocabulary.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace hdb::query {
+namespace {
+
+bool addsConstants(const Rule& rule) {
+    for (std::size_t i = 0; i < rule.size(); ++i)
+        if (rule[i].kind == StepKind::add || rule[i].kind == StepKind::subtract)
+            return true;
+    return false;
+}
+
+std::string withoutBlanks(std::string_view text) {
+    std::string result;
+    for (char c : text)
+        if (c != ' ')
+            result += c;
+    return result;
+}
+
+std::string initialsOf(std::string_view pinyin) {
+    std::string result;
+    bool atStart = true;
+    for (char c : pinyin) {
+        if (c == ' ') {
+            atStart = true;
+        } else if (atStart) {
+            result += c;
+            atStart = false;
+        }
+    }
+    return result;
+}
+
+// The names a box's caption gives: "千克(公斤)" is also 千克 and 公斤, "特(斯拉)" also 特 and
+// 特斯拉. A caption that scales its unit ("10¹⁰ 贝可") is known only by its whole name.
+std::vector<std::string> captionNames(const pages::Field& field) {
+    const std::string full = pages::unitName(field);
+    std::vector<std::string> names{full};
+    if (!field.unit.empty())
+        return names;
+    const std::size_t open = full.find('(');
+    const std::size_t close = full.find(')');
+    if (open != std::string::npos && close != std::string::npos && open < close) {
+        const std::string before = full.substr(0, open);
+        const std::string inside = full.substr(open + 1, close - open - 1);
+        names.push_back(before);
+        names.push_back(before + inside);
+        if (characterCount(before) >= 2 && characterCount(inside) >= 2)
+            names.push_back(inside);
+    }
+    if (!field.symbol.empty()) {
+        names.emplace_back(field.symbol);
+        if (field.symbol.starts_with("°"))
+            names.emplace_back(field.symbol.substr(std::string_view("°").size()));
+    }
+    return names;
+}
+
+} // namespace
+
+const Catalogue& Catalogue::instance() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+Catalogue::Catalogue() {
+    std::map<std::string_view, int> byBox; // objectName or defined unit id -> unit
+    const auto& pages = pages::allPages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const pages::Page& page = *pages[p];
+        groups_.emplace_back();
+        for (std::size_t g = 0; g < page.groups.size(); ++g) {
+            const pages::Group& group = page.groups[g];
+            CatalogueGroup entry{.page = &page,
+                                 .group = &group,
+                                 .plan = pages::planFor(group),
+                                 .quantity = std::string(pages::quantityOf(page, group))};
+            for (std::size_t f = 0; f < group.fields.size(); ++f) {
+                const pages::Field& field = group.fields[f];
+                entry.addsConstants = entry.addsConstants || addsConstants(field.toHub);
+                const int id = int(units_.size());
+                const std::string pinyin = withoutBlanks(field.pinyin);
+                units_.push_back({.page = int(p),
+                                  .group = int(g),
+                                  .box = int(f),
+                                  .name = pages::unitName(field),
+                                  .pinyin = pinyin,
+                                  .initials = initialsOf(field.pinyin)});
+                entry.boxUnits.push_back(id);
+                byBox[field.name] = id;
+                for (std::string& name : captionNames(field))
+                    addName(std::move(name), id);
+            }
+            groups_.back().push_back(std::move(entry));
+        }
+    }
+    for (const pages::DefinedUnit& defined : pages::definedUnits()) {
+        const auto box = byBox.find(defined.box);
+        if (box == byBox.end() || defined.words.empty())
+            throw std::logic_error("the vocabulary defines " + std::string(defined.id) +
+                                   " over an unknown box");
+        CatalogueUnit unit = units_[std::size_t(box->second)];
+        unit.ownBox = false;
+        unit.toBox = &defined.toBox;
+        unit.fromBox = &defined.fromBox;
+        unit.name = std::string(defined.words.front());
+        unit.pinyin = withoutBlanks(defined.pinyin);
+        unit.initials = initialsOf(defined.pinyin);
+        const int id = int(units_.size());
+        units_.push_back(std::move(unit));
+        byBox[defined.id] = id;
+        for (std::string_view word : defined.words)
+            addName(std::string(word), id);
+    }
+    for (const pages::Alias& alias : pages::aliases()) {
+        const auto box = byBox.find(alias.box);
+        if (box == byBox.end())
+            throw std::logic_error("the vocabulary names an unknown unit for " +
+                                   std::string(alias.word));
+        addName(std::string(alias.word), box->second);
+    }
+    for (const pages::Series& row : pages::series()) {
+        CatalogueSeries entry;
+        for (std::string_view member : row.units) {
+            const auto unit = byBox.find(member);
+            if (unit == byBox.end())
+                throw std::logic_error("a series names an unknown unit " + std::string(member));
+            units_[std::size_t(unit->second)].series = int(series_.size());
+            units_[std::size_t(unit->second)].seriesPlace = int(entry.units.size());
+            entry.units.push_back(unit->second);
+        }
+        for (std::string_view count : row.counts)
+            entry.inNext.push_back(*Decimal::fromDigits(count));
+        series_.push_back(std::move(entry));
+    }
+}
+
+const CatalogueGroup& Catalogue::groupOf(const CatalogueUnit& unit) const {
+    return group(unit.page, unit.group);
+}
+
+const CatalogueGroup& Catalogue::group(int page, int group) const {
+    return groups_[std::size_t(page)][std::size_t(group)];
+}
+
+int Catalogue::groupIndex(const CatalogueUnit& unit) const {
+    int index = 0;
+    for (int p = 0; p < unit.page; ++p)
+        index += int(groups_[std::size_t(p)].size());
+    return index + unit.group;
+}
+
+void Catalogue::addName(std::string name, int unit) {
+    if (name.empty())
+        return;
+    for (const auto& [known, id] : names_)
+        if (id == unit && known == name)
+            return;
+    insert(exact_, name, unit);
+    insert(folded_, foldAsciiCase(name), unit);
+    names_.emplace_back(std::move(name), unit);
+}
+
+int Catalogue::child(std::vector<TrieNode>& trie, int node, unsigned char byte) {
+    for (const auto& [key, next] : trie[std::size_t(node)].next)
+        if (key == byte)
+            return next;
+    trie.emplace_back();
+    trie[std::size_t(node)].next.emplace_back(byte, int(trie.size() - 1));
+    return int(trie.size() - 1);
+}
+
+void Catalogue::insert(std::vector<TrieNode>& trie, std::string_view name, int unit) {
+    if (trie.empty())
+        trie.emplace_back();
+    int node = 0;
+    for (unsigned char byte : name)
+        node = child(trie, node, byte);
+    auto& units = trie[std::size_t(node)].units;
+    if (std::find(units.begin(), units.end(), unit) == units.end())
+        units.push_back(unit);
+}
+
+NameMatch Catalogue::walk(const std::vector<TrieNode>& trie, std::string_view text,
+                          bool fold) const {
+    NameMatch best;
+    if (trie.empty())
+        return best;
+    int node = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte =
+            fold ? static_cast<unsigned char>(foldAsciiCase(text[i])) : text[i];
+        int next = -1;
+        for (const auto& [key, to] : trie[std::size_t(node)].next)
+            if (key == byte) {
+                next = to;
+                break;
+            }
+        if (next < 0)
+            break;
+        node = next;
+        const TrieNode& here = trie[std::size_t(node)];
+        if (here.units.empty())
+            continue;
+        const bool endsInLetter = isAsciiLetter(text[i]);
+        const bool runsOn = i + 1 < text.size() && isAsciiLetter(text[i + 1]);
+        if (endsInLetter && runsOn)
+            continue;
+        best.length = i + 1;
+        best.units = here.units;
+    }
+    return best;
+}
+
+NameMatch Catalogue::longestNameAt(std::string_view text) const {
+    NameMatch exact = walk(exact_, text, false);
+    NameMatch folded = walk(folded_, text, true);
+    if (folded.length > exact.length)
+        return folded;
+    if (exact.length == 0)
+        return exact;
+    if (folded.length == exact.length)
+        for (int unit : folded.units)
+            if (std::find(exact.units.begin(), exact.units.end(), unit) == exact.units.end())
+                exact.units.push_back(unit);
+    return exact;
+}
+
+std::vector<int> Catalogue::unitsNamed(std::string_view name) const {
+    NameMatch match = longestNameAt(name);
+    if (match.length != name.size())
+        return {};
+    return match.units;
+}
+
+} // namespace hdb::query

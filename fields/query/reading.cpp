@@ -1,0 +1,393 @@
+// A recursive descent over the tokens, once per quantity that the first unit word may stand
+// for. Components of one unit are merged as they come, so a measure holds at most one entry
+// per unit of its group and every step costs the same however long the query is.
+#include "fields/query/reading.h"
+
+#include "fields/query/catalogue.h"
+#include "fields/display_format.h"
+#include "fields/rule.h"
+
+#include <algorithm>
+
+namespace hdb::query {
+namespace {
+
+constexpr int kScalar = -1; // a component without a unit
+constexpr int kMaxNesting = 100;
+
+struct Component {
+    int unit = kScalar;
+    Amount amount;
+    std::size_t at = 0; // where it was first written
+};
+
+struct Measure {
+    std::vector<Component> components;
+    int unitTerms = 0; // unit words summed or mixed into it
+
+    bool hasUnits() const {
+        return std::any_of(components.begin(), components.end(),
+                           [](const Component& c) { return c.unit != kScalar; });
+    }
+};
+
+struct Failure {
+    QueryError error;
+};
+
+[[noreturn]] void fail(std::size_t at, std::string message) {
+    throw Failure{{at, std::move(message)}};
+}
+
+Amount exactly(std::uint32_t n) {
+    return *Amount::of(Decimal::fromInteger(n));
+}
+
+class GroupReader {
+  public:
+    GroupReader(std::string_view query, const std::vector<Token>& tokens, int page, int group)
+        : query_(query), tokens_(tokens), catalogue_(Catalogue::instance()),
+          group_(catalogue_.group(page, group)), page_(page), groupIndex_(group) {}
+
+    Reading read() {
+        Measure measure = sum(0);
+        Reading reading{.page = page_, .group = groupIndex_};
+        reading.amountEnd = at_ < tokens_.size() ? tokens_[at_].at : query_.size();
+        if (at_ < tokens_.size() && tokens_[at_].kind == TokenKind::connector) {
+            ++at_;
+            if (at_ < tokens_.size() && tokens_[at_].kind == TokenKind::unit)
+                reading.target = readingOf(tokens_[at_++], "换算成");
+        }
+        if (at_ < tokens_.size())
+            fail(tokens_[at_].at, "多余的“" + std::string(text(tokens_[at_])) + "”");
+        combine(measure, reading);
+        return reading;
+    }
+
+  private:
+    std::string_view text(const Token& token) const {
+        return query_.substr(token.at, token.length);
+    }
+    const Token* peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
+    bool nextIs(TokenKind kind) const { return peek() && peek()->kind == kind; }
+    std::size_t here() const { return peek() ? peek()->at : query_.size(); }
+
+    // The token's reading in this group; a word of another quantity is the fault.
+    int readingOf(const Token& token, std::string_view joining) const {
+        for (int unit : token.units) {
+            const CatalogueUnit& entry = catalogue_.unit(unit);
+            if (entry.page == page_ && entry.group == groupIndex_)
+                return unit;
+        }
+        const std::string& other = catalogue_.groupOf(catalogue_.unit(token.units.front())).quantity;
+        if (joining == "换算成")
+            fail(token.at, group_.quantity + "不能换算成" + other);
+        fail(token.at, group_.quantity + "不能和" + other + "相加");
+    }
+
+    static void merge(Measure& into, const Component& component) {
+        for (Component& known : into.components)
+            if (known.unit == component.unit) {
+                std::optional<Amount> sum = known.amount + component.amount;
+                if (!sum)
+                    fail(component.at, "数值超出范围");
+                known.amount = *sum;
+                return;
+            }
+        into.components.push_back(component);
+    }
+
+    Measure sum(int depth) {
+        Measure measure = term(depth);
+        while (nextIs(TokenKind::plus) || nextIs(TokenKind::minus)) {
+            const Token& op = tokens_[at_++];
+            Measure right = term(depth);
+            if (group_.addsConstants && (measure.hasUnits() || right.hasUnits()))
+                fail(op.at, "温度不能相加");
+            for (Component component : right.components) {
+                if (op.kind == TokenKind::minus)
+                    component.amount = -component.amount;
+                merge(measure, component);
+            }
+            measure.unitTerms += right.unitTerms;
+        }
+        return measure;
+    }
+
+    Measure term(int depth) {
+        Measure measure = product(depth);
+        if (!nextIs(TokenKind::unit))
+            return measure;
+        if (measure.hasUnits())
+            fail(here(), "多余的单位“" + std::string(text(*peek())) + "”");
+        measure = mix(measure);
+        scaleBy(measure, depth); // "2 ft * 3"
+        return measure;
+    }
+
+    // A product's value, then its unit words: "5尺3寸", "5 ft 11 in", "一米八", "两斤半".
+    Measure mix(const Measure& scalar) {
+        Measure measure;
+        Amount first = scalar.components.empty() ? exactly(0) : scalar.components.front().amount;
+        int unit = readingOf(tokens_[at_], "和");
+        std::size_t at = tokens_[at_].at;
+        ++at_;
+        merge(measure, {unit, first, at});
+        measure.unitTerms = 1;
+        for (;;) {
+            if (nextIs(TokenKind::half)) {
+                merge(measure, {unit, *Amount::of(*Decimal::fromDigits("0.5")), here()});
+                ++at_;
+                break;
+            }
+            if (!nextIs(TokenKind::number))
+                break;
+            const Token& number = tokens_[at_++];
+            const Amount amount = numberOf(number);
+            if (group_.addsConstants)
+                fail(number.at, "温度不能混合");
+            const bool bare = !nextIs(TokenKind::unit);
+            const int next = bare ? nextInSeries(unit, number.at) : readingOf(tokens_[at_++], "和");
+            if (!bare)
+                checkOrder(unit, next, number.at);
+            merge(measure, {next, amount, number.at});
+            ++measure.unitTerms;
+            unit = next;
+            if (bare)
+                break;
+        }
+        return measure;
+    }
+
+    void checkOrder(int larger, int smaller, std::size_t at) const {
+        const CatalogueUnit& a = catalogue_.unit(larger);
+        const CatalogueUnit& b = catalogue_.unit(smaller);
+        if (larger == smaller || (a.series >= 0 && a.series == b.series && b.seriesPlace <= a.seriesPlace))
+            fail(at, "混合单位要从大到小写");
+    }
+
+    // "一米八": a bare number after a unit counts in the next smaller unit of its series.
+    int nextInSeries(int unit, std::size_t at) const {
+        const CatalogueUnit& entry = catalogue_.unit(unit);
+        if (entry.series >= 0) {
+            const CatalogueSeries& series = catalogue_.series(entry.series);
+            if (std::size_t(entry.seriesPlace) + 1 < series.units.size())
+                return series.units[std::size_t(entry.seriesPlace) + 1];
+        }
+        fail(at, "“" + entry.name + "”后的数字缺少单位");
+    }
+
+    Measure product(int depth) {
+        Measure measure = factor(depth);
+        scaleBy(measure, depth);
+        return measure;
+    }
+
+    // Multiplies or divides the measure by the factors that follow it.
+    void scaleBy(Measure& measure, int depth) {
+        while (nextIs(TokenKind::times) || nextIs(TokenKind::divide)) {
+            const Token& op = tokens_[at_++];
+            Measure right = factor(depth);
+            if (measure.hasUnits() && nextIs(TokenKind::unit)) // "5 米 * 3 米"
+                fail(op.at, "两个量不能相乘或相除");
+            if (right.hasUnits() && (op.kind == TokenKind::divide || measure.hasUnits()))
+                fail(op.at, "两个量不能相乘或相除");
+            if (right.hasUnits())
+                std::swap(measure, right);
+            const Amount by = right.components.front().amount;
+            for (Component& component : measure.components) {
+                std::optional<Amount> result = op.kind == TokenKind::times
+                                                   ? component.amount * by
+                                                   : component.amount / by;
+                if (!result)
+                    fail(op.at, by.value == Number(0) && op.kind == TokenKind::divide
+                                    ? "不能除以零"
+                                    : "数值超出范围");
+                component.amount = *result;
+            }
+        }
+    }
+
+    Amount numberOf(const Token& token) const {
+        if (token.exact) {
+            std::optional<Amount> amount = Amount::of(*token.exact);
+            if (!amount)
+                fail(token.at, "数值超出范围");
+            return *amount;
+        }
+        return *Amount::of(token.value);
+    }
+
+    Measure factor(int depth) {
+        bool negative = false;
+        while (nextIs(TokenKind::plus) || nextIs(TokenKind::minus))
+            negative ^= tokens_[at_++].kind == TokenKind::minus;
+        Measure measure;
+        if (nextIs(TokenKind::number)) {
+            const Token& number = tokens_[at_++];
+            measure.components.push_back({kScalar, numberOf(number), number.at});
+        } else if (nextIs(TokenKind::half)) {
+            measure.components.push_back(
+                {kScalar, *Amount::of(*Decimal::fromDigits("0.5")), here()});
+            ++at_;
+        } else if (nextIs(TokenKind::open)) {
+            if (depth >= kMaxNesting)
+                fail(here(), "括号太多");
+            const std::size_t open = here();
+            ++at_;
+            measure = sum(depth + 1);
+            if (!nextIs(TokenKind::close))
+                fail(peek() ? here() : open, "缺少“)”");
+            ++at_;
+        } else if (nextIs(TokenKind::unit)) {
+            fail(here(), "“" + std::string(text(*peek())) + "”前缺少数字");
+        } else if (peek()) {
+            fail(here(), "“" + std::string(text(*peek())) + "”前缺少数字");
+        } else {
+            fail(here(), "缺少数字");
+        }
+        if (negative)
+            for (Component& component : measure.components)
+                component.amount = -component.amount;
+        return measure;
+    }
+
+    // The measure as one amount of one unit: as written where it has one unit; in decimal
+    // in the largest unit where its units differ by powers of ten (5尺3寸 is 5.3 尺); in the
+    // smallest where their series counts whole numbers (5'11" is 71 in); else in the hub.
+    void combine(const Measure& measure, Reading& reading) const {
+        for (const Component& component : measure.components)
+            if (component.unit == kScalar)
+                fail(component.at, "缺少单位");
+        if (measure.components.empty())
+            fail(0, "缺少数字");
+        if (group_.addsConstants && measure.unitTerms > 1)
+            fail(measure.components.back().at, "温度不能相加");
+        if (measure.components.size() == 1) {
+            reading.unit = measure.components.front().unit;
+            reading.amount = measure.components.front().amount;
+            return;
+        }
+        if (combineInSeries(measure, reading))
+            return;
+        const int hub = group_.boxUnits[std::size_t(group_.plan.hub)];
+        std::optional<Amount> total = Amount::of(Number(0));
+        for (const Component& component : measure.components) {
+            total = *total + *Amount::of(toHub(component.unit, component.amount.value));
+            if (!total)
+                fail(component.at, "数值超出范围");
+        }
+        // The hub keeps nine decimals, as it does when a box's value reaches it.
+        reading.unit = hub;
+        const std::string hubText = formatValue(total->value, DisplayFormat{});
+        reading.amount = Amount{Decimal::fromText(hubText), total->value};
+        if (reading.amount.exact)
+            reading.amount = *Amount::of(*reading.amount.exact);
+    }
+
+    Number toHub(int unit, Number value) const {
+        const CatalogueUnit& entry = catalogue_.unit(unit);
+        if (entry.toBox)
+            value = entry.toBox->apply(value);
+        return group_.plan.fields[std::size_t(entry.box)].toHub.apply(value);
+    }
+
+    bool combineInSeries(const Measure& measure, Reading& reading) const {
+        const int series = catalogue_.unit(measure.components.front().unit).series;
+        int deepest = 0;
+        int largest = 1 << 30;
+        for (const Component& component : measure.components) {
+            const CatalogueUnit& entry = catalogue_.unit(component.unit);
+            if (series < 0 || entry.series != series)
+                return false;
+            deepest = std::max(deepest, entry.seriesPlace);
+            largest = std::min(largest, entry.seriesPlace);
+        }
+        const CatalogueSeries& row = catalogue_.series(series);
+        // How many of the deepest unit each place holds.
+        std::vector<Decimal> inDeepest(std::size_t(deepest) + 1, Decimal::fromInteger(1));
+        for (int place = deepest - 1; place >= 0; --place)
+            inDeepest[std::size_t(place)] =
+                multiply(row.inNext[std::size_t(place)], inDeepest[std::size_t(place) + 1])
+                    .value_or(Decimal());
+        bool decimal = true;
+        for (const Component& component : measure.components)
+            decimal = decimal &&
+                      inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]
+                          .powerOfTen();
+        const int into = decimal ? largest : deepest;
+        const Amount divisor = *Amount::of(inDeepest[std::size_t(into)]);
+        std::optional<Amount> total = exactly(0);
+        for (const Component& component : measure.components) {
+            const Amount count =
+                *Amount::of(inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]);
+            std::optional<Amount> part = component.amount * count;
+            if (part)
+                part = *part / divisor;
+            if (part)
+                total = *total + *part;
+            if (!part || !total)
+                fail(component.at, "数值超出范围");
+        }
+        reading.unit = row.units[std::size_t(into)];
+        reading.amount = *total;
+        return true;
+    }
+
+    std::string_view query_;
+    const std::vector<Token>& tokens_;
+    const Catalogue& catalogue_;
+    const CatalogueGroup& group_;
+    int page_;
+    int groupIndex_;
+    std::size_t at_ = 0;
+};
+
+// The groups the query may be about: those of its first unit word's readings, in their order.
+std::vector<std::pair<int, int>> candidateGroups(const std::vector<Token>& tokens) {
+    std::vector<std::pair<int, int>> groups;
+    const Catalogue& catalogue = Catalogue::instance();
+    for (const Token& token : tokens) {
+        if (token.kind != TokenKind::unit)
+            continue;
+        for (int unit : token.units) {
+            const std::pair<int, int> group{catalogue.unit(unit).page, catalogue.unit(unit).group};
+            if (std::find(groups.begin(), groups.end(), group) == groups.end())
+                groups.push_back(group);
+        }
+        break;
+    }
+    return groups;
+}
+
+} // namespace
+
+std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
+                                                        const std::vector<Token>& tokens) {
+    const std::vector<std::pair<int, int>> groups = candidateGroups(tokens);
+    if (groups.empty()) {
+        // No unit at all: read it once to find the first fault, else say what is missing.
+        for (const Token& token : tokens)
+            if (token.kind == TokenKind::number || token.kind == TokenKind::half)
+                return QueryError{token.at, "缺少单位"};
+        return QueryError{tokens.empty() ? 0 : tokens.front().at, "缺少数字"};
+    }
+    std::vector<Reading> readings;
+    std::optional<QueryError> firstFault;
+    for (const auto& [page, group] : groups) {
+        try {
+            readings.push_back(GroupReader(query, tokens, page, group).read());
+        } catch (const Failure& failure) {
+            if (!firstFault)
+                firstFault = failure.error;
+        } catch (const std::exception&) { // a rule step beyond the number type's range
+            if (!firstFault)
+                firstFault = QueryError{0, "数值超出范围"};
+        }
+    }
+    if (readings.empty())
+        return *firstFault;
+    return readings;
+}
+
+} // namespace hdb::query
