@@ -179,7 +179,8 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
 
 // --- Layouts --------------------------------------------------------------------------------
 // In every layout the box is in the header, whole on the screen, and its list lies over the page
-// within the screen's width, moving nothing; on touch screens it is a 44-pixel target.
+// within the screen's width, moving nothing; on touch screens (where the engine has them) it is
+// a 44-pixel target.
 const headerAt = () => ['.panel', '#about-button', '#tabs', '#sheets'].map((selector) => {
   const box = document.querySelector(selector).getBoundingClientRect();
   return [box.left, box.top, box.width, box.height].map((x) => Math.round(x));
@@ -194,16 +195,16 @@ for (const { where, viewport, options } of kLayouts) {
     await withPage({ ...options, colorScheme }, viewport, async (page) => {
       const closed = await page.evaluate(headerAt);
       await find(page, '分');
-      const placed = await page.evaluate((touch) => {
+      const placed = await page.evaluate(() => {
         const box = document.getElementById('find').getBoundingClientRect();
         const list = document.getElementById('find-list').getBoundingClientRect();
         return {
           inScreen: box.left >= 0 && box.right <= window.innerWidth && list.left >= 0 && list.right <= window.innerWidth,
           below: list.top >= box.bottom,
-          target: !touch || box.height >= 44,
+          target: !matchMedia('(pointer: coarse)').matches || box.height >= 44,
           scrolls: document.scrollingElement.scrollWidth > window.innerWidth,
         };
-      }, options.touch === true);
+      });
       expect(`${colorScheme} ${where}: the box and its list`, placed, { inScreen: true, below: true, target: true, scrolls: false });
       expect(`${colorScheme} ${where}: nothing moved by the list`, await page.evaluate(headerAt), closed);
     });
