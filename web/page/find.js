@@ -52,7 +52,8 @@ export function bindFind(box, list, status, loading, go) {
       option.id = `find-answer-${index + 1}`;
       option.setAttribute('role', 'option');
       option.setAttribute('aria-selected', 'false');
-      option.className = `answer ${answer.kind}`;
+      option.className = 'answer';
+      option.dataset.kind = answer.kind; // not a class: the page's "unit" is the box's label
       if (answer.kind === 'error') option.setAttribute('aria-disabled', 'true');
       option.textContent = answer.text;
       return option;

@@ -126,19 +126,28 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
 // --- Choosing -------------------------------------------------------------------------------
 // A conversion: the page stands exactly as after typing its amount into its unit's box by keys,
 // the focus on its target's box, whose value the chosen line shows.
+// query, its tab, the box its amount goes into and that amount, the target's box and unit
+const kChoices = [
+  ['5尺3寸 to 米', 'tab-2', 'edRul', '5.3', 'edM', '米'],
+  ['3分 to 秒', 'tab-1', 'edMin', '3', 'edSec', '秒'],
+  ['1.5米 to 厘米', 'tab-2', 'edM', '1.5', 'edCm', '厘米'],
+];
 await withPage({}, { width: 1280, height: 800 }, async (page) => {
-  await find(page, '5尺3寸 to 米');
-  const chosenLine = (await state(page)).lines[0];
-  await page.press('Enter');
-  const chosen = await pageState(page);
-  expect('Enter on "5尺3寸 to 米": tab and focus', [chosen.tab, chosen.focused], ['tab-2', 'edM']);
-  expect('Enter on "5尺3寸 to 米": the list closed', (await state(page)).expanded, 'false');
-  expect(`the chosen line "${chosenLine}" shows 米's box`, chosenLine?.includes(` ${chosen.values.edM} 米`), true);
-  await ready(page);
-  await page.click('#tab-2');
-  await page.evaluate(() => { const box = document.getElementById('edRul'); box.focus(); box.select(); });
-  await type(page, '5.3');
-  expect('the length tab after choosing, against 5.3 typed into 尺', chosen.values, (await pageState(page)).values);
+  for (const [query, tab, source, amount, target, unit] of kChoices) {
+    await ready(page);
+    await find(page, query);
+    const chosenLine = (await state(page)).lines[0];
+    await page.press('Enter');
+    const chosen = await pageState(page);
+    expect(`Enter on "${query}": tab and focus`, [chosen.tab, chosen.focused], [tab, target]);
+    expect(`Enter on "${query}": the list closed`, (await state(page)).expanded, 'false');
+    expect(`the chosen line "${chosenLine}" shows ${unit}'s box`, chosenLine?.includes(` ${chosen.values[target]} ${unit}`), true);
+    await ready(page);
+    await page.click(`#${tab}`);
+    await page.evaluate((id) => { const box = document.getElementById(id); box.focus(); box.select(); }, source);
+    await type(page, amount);
+    expect(`the tab after choosing "${query}", against ${amount} typed into ${source}`, chosen.values, (await pageState(page)).values);
+  }
 
   // A unit by a click: its tab and its box, nothing typed.
   await ready(page);
