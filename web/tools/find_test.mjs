@@ -1,11 +1,14 @@
 // The find box on the single file in one engine: its combobox and listbox as a screen reader
 // reads them, "/" and Ctrl+K, the list on every edit, Up, Down, Escape, Enter and a click,
 // choosing a conversion (the page then stands as if the amount had been typed into its unit's
-// box) and a unit, errors as list lines and never a dialog, the ?q= and #q= links, and the
-// list laid over the page in every layout, moving nothing.
+// box) and a unit, errors as list lines and never a dialog, the ?q= and #q= links, the OpenSearch
+// description, and the list laid over the page in every layout, moving nothing.
 // Usage: node find_test.mjs PAGE_FILE [chromium|firefox|webkit]
-import { resolve } from 'node:path';
+import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
 import { launch } from './engines.mjs';
+import { serveSite } from './static_server.mjs';
 
 const url = `file://${resolve(process.argv[2])}`;
 const engine = process.argv[3] ?? 'chromium';
@@ -185,6 +188,42 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
   await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
   expect('a new #q= on the open page', (await state(page)).lines, typed['3分']);
 });
+
+// The hosted site as a browser's address bar uses it: the page's search link names a description
+// served beside it, whose template, filled in and resolved against the description's address,
+// opens the page with the query's answers. The single file copied alone, without its
+// description, shows a linked query's answers too.
+{
+  const server = await serveSite(join(dirname(resolve(process.argv[2])), 'site'));
+  const lonely = mkdtempSync(join(tmpdir(), 'hengdubao-'));
+  try {
+    const site = `http://127.0.0.1:${server.address().port}/`;
+    await withPage({}, { width: 1280, height: 800 }, async (page) => {
+      const typed = await (async () => { await find(page, '英寸'); return (await state(page)).lines; })();
+      await ready(page, site);
+      const link = await page.evaluate(() => {
+        const node = document.querySelector('link[rel="search"]');
+        return node && { type: node.type, href: node.href };
+      });
+      expect('the search link', link?.type, 'application/opensearchdescription+xml');
+      const response = await fetch(link.href);
+      const description = await response.text();
+      const template = /<Url type="text\/html" method="get" template="([^"]+)"\/>/.exec(description)?.[1] ?? '';
+      expect('the description served', { type: response.headers.get('content-type'), template: template.endsWith('?q={searchTerms}') },
+        { type: 'application/opensearchdescription+xml', template: true });
+      const searched = new URL(template.replace('{searchTerms}', encodeURIComponent('英寸')), link.href).href;
+      await ready(page, searched);
+      expect(`the address bar's search ${searched}`, { text: await page.evaluate(() => document.getElementById('find').value), lines: (await state(page)).lines },
+        { text: '英寸', lines: typed });
+      copyFileSync(resolve(process.argv[2]), join(lonely, 'hengdubao.html'));
+      await ready(page, `file://${join(lonely, 'hengdubao.html')}?q=${encodeURIComponent('英寸')}`);
+      expect('the single file alone, ?q=', (await state(page)).lines, typed);
+    });
+  } finally {
+    await server.stopNow();
+    rmSync(lonely, { recursive: true, force: true });
+  }
+}
 
 // --- Layouts --------------------------------------------------------------------------------
 // In every layout the box is in the header, whole on the screen, and its list lies over the page
