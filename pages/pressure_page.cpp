@@ -13,13 +13,13 @@ const Page& pressurePage() {
         .groups = {{
             .hub = "edPa",
             .fields = {
-                {.name = "edPa",     .at = {32, 24},  .caption = {.caption = "帕 ＝", .at = {108, 28}}, .symbol = "Pa"},
-                {.name = "edBa",     .at = {145, 24}, .caption = {.caption = "巴       =", .at = {229, 28}}, .symbol = "bar",   .toHub = {mul("100000")},  .fromHub = {div("100000")}},
-                {.name = "edHb",     .at = {294, 24}, .caption = {.caption = "毫巴  ＝", .at = {372, 28}}, .symbol = "mbar",     .toHub = {mul("100")},     .fromHub = {div("100")}},
-                {.name = "edTuo",    .at = {446, 24}, .caption = {.caption = "托  ＝", .at = {524, 28}}, .symbol = "Torr",       .toHub = {mul("133.329")}, .fromHub = {div("133.329")}},
-                {.name = "edStddqy", .at = {146, 54}, .caption = {.caption = "标准大气压＝", .at = {224, 58}}, .symbol = "atm", .toHub = {mul("101325")},  .fromHub = {div("101325")}},
-                {.name = "edGcdqy",  .at = {295, 54}, .caption = {.caption = "工程大气压＝", .at = {373, 58}}, .symbol = "at", .toHub = {mul("98066.5")}, .fromHub = {div("98066.5")}},
-                {.name = "edHmgz",   .at = {447, 54}, .caption = {.caption = "毫米汞柱", .at = {525, 58}}, .symbol = "mmHg",     .toHub = {mul("133.322")}, .fromHub = {div("133.322")}},
+                {.name = "edPa",     .at = {32, 24},  .caption = {.caption = "帕 ＝", .at = {108, 28}}, .symbol = "Pa", .pinyin = "pa"},
+                {.name = "edBa",     .at = {145, 24}, .caption = {.caption = "巴       =", .at = {229, 28}}, .symbol = "bar", .pinyin = "ba",   .toHub = {mul("100000")},  .fromHub = {div("100000")}},
+                {.name = "edHb",     .at = {294, 24}, .caption = {.caption = "毫巴  ＝", .at = {372, 28}}, .symbol = "mbar", .pinyin = "hao ba",     .toHub = {mul("100")},     .fromHub = {div("100")}},
+                {.name = "edTuo",    .at = {446, 24}, .caption = {.caption = "托  ＝", .at = {524, 28}}, .symbol = "Torr", .pinyin = "tuo",       .toHub = {mul("133.329")}, .fromHub = {div("133.329")}},
+                {.name = "edStddqy", .at = {146, 54}, .caption = {.caption = "标准大气压＝", .at = {224, 58}}, .symbol = "atm", .pinyin = "biao zhun da qi ya", .toHub = {mul("101325")},  .fromHub = {div("101325")}},
+                {.name = "edGcdqy",  .at = {295, 54}, .caption = {.caption = "工程大气压＝", .at = {373, 58}}, .symbol = "at", .pinyin = "gong cheng da qi ya", .toHub = {mul("98066.5")}, .fromHub = {div("98066.5")}},
+                {.name = "edHmgz",   .at = {447, 54}, .caption = {.caption = "毫米汞柱", .at = {525, 58}}, .symbol = "mmHg", .pinyin = "hao mi gong zhu",     .toHub = {mul("133.322")}, .fromHub = {div("133.322")}},
             },
         }},
         .labels = {

@@ -13,9 +13,9 @@ const Page& linearDensityPage() {
         .groups = {{
             .hub = "edDne",
             .fields = {
-                {.name = "edDne", .at = {32, 24},  .caption = {.caption = "旦尼尔 ＝", .at = {108, 28}}, .symbol = "denier"},
+                {.name = "edDne", .at = {32, 24},  .caption = {.caption = "旦尼尔 ＝", .at = {108, 28}}, .symbol = "denier", .pinyin = "dan ni er"},
                 // 0.111112 tex per denier, a little more than 1/9
-                {.name = "edTex", .at = {161, 24}, .caption = {.caption = "特克斯 ", .at = {245, 28}}, .symbol = "tex", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
+                {.name = "edTex", .at = {161, 24}, .caption = {.caption = "特克斯 ", .at = {245, 28}}, .symbol = "tex", .pinyin = "te ke si", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
             },
         }},
         .labels = {
@@ -32,8 +32,8 @@ const Page& magneticInductionPage() {
         .groups = {{
             .hub = "edTsl",
             .fields = {
-                {.name = "edTsl", .at = {32, 24},  .caption = {.caption = "特(斯拉) ＝", .at = {108, 28}}, .symbol = "T"},
-                {.name = "edGs",  .at = {178, 24}, .caption = {.caption = "高斯", .at = {258, 28}}, .symbol = "Gs", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
+                {.name = "edTsl", .at = {32, 24},  .caption = {.caption = "特(斯拉) ＝", .at = {108, 28}}, .symbol = "T", .pinyin = "te si la"},
+                {.name = "edGs",  .at = {178, 24}, .caption = {.caption = "高斯", .at = {258, 28}}, .symbol = "Gs", .pinyin = "gao si", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
             },
         }},
         .labels = {
@@ -50,11 +50,11 @@ const Page& magneticFieldPage() {
         .groups = {{
             .hub = "edAm",
             .fields = {
-                {.name = "edAm", .at = {32, 24},  .caption = {.caption = "安培每米 ＝", .at = {107, 28}}, .symbol = "A/m"},
+                {.name = "edAm", .at = {32, 24},  .caption = {.caption = "安培每米 ＝", .at = {107, 28}}, .symbol = "A/m", .pinyin = "an pei mei mi"},
                 // the lenz is the ampere per metre: a plain copy both ways
-                {.name = "edLc", .at = {177, 24}, .caption = {.caption = "楞次＝ ", .at = {253, 28}}},
+                {.name = "edLc", .at = {177, 24}, .caption = {.caption = "楞次＝ ", .at = {253, 28}}, .pinyin = "leng ci"},
                 // 1 Oe = 1000/4π A/m; the two directions round at different steps
-                {.name = "edOe", .at = {294, 24}, .caption = {.caption = "奥斯特", .at = {372, 28}}, .symbol = "Oe",
+                {.name = "edOe", .at = {294, 24}, .caption = {.caption = "奥斯特", .at = {372, 28}}, .symbol = "Oe", .pinyin = "ao si te",
                  .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}},
             },
         }},
@@ -74,16 +74,16 @@ const Page& lightPage() {
                 .hub = "edLx",
                 .quantity = "光照度",
                 .fields = {
-                    {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx"},
-                    {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx", .pinyin = "le ke si"},
+                    {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .pinyin = "fu tou", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
             {
                 .hub = "edKanm",
                 .quantity = "光亮度",
                 .fields = {
-                    {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2"},
-                    {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2", .pinyin = "kan mi"},
+                    {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .pinyin = "xi ti", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
                 },
             },
         },
@@ -104,8 +104,8 @@ const Page& radioactivityPage() {
         .groups = {{
             .hub = "edBq",
             .fields = {
-                {.name = "edBq", .at = {32, 32},  .caption = {.caption = "贝可  ＝", .at = {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq"},
-                {.name = "edCi", .at = {185, 32}, .caption = {.caption = "居里", .at = {261, 36}}, .symbol = "Ci", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
+                {.name = "edBq", .at = {32, 32},  .caption = {.caption = "贝可  ＝", .at = {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq", .pinyin = "bei ke"},
+                {.name = "edCi", .at = {185, 32}, .caption = {.caption = "居里", .at = {261, 36}}, .symbol = "Ci", .pinyin = "ju li", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
             },
         }},
         .labels = {
@@ -127,16 +127,16 @@ const Page& dosePage() {
                 .hub = "edGy",
                 .quantity = "吸收剂量",
                 .fields = {
-                    {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy"},
-                    {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy", .pinyin = "ge rui"},
+                    {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .pinyin = "la de", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
             {
                 .hub = "edSv",
                 .quantity = "剂量当量",
                 .fields = {
-                    {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv"},
-                    {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv", .pinyin = "xi wo te"},
+                    {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .pinyin = "lei mu", .toHub = {div("100")}, .fromHub = {mul("100")}},
                 },
             },
         },
@@ -157,8 +157,8 @@ const Page& exposurePage() {
         .groups = {{
             .hub = "edKkg",
             .fields = {
-                {.name = "edKkg", .at = {32, 32},  .caption = {.caption = "库仑每千克 ＝", .at = {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg"},
-                {.name = "edR",   .at = {212, 32}, .caption = {.caption = "伦琴", .at = {288, 36}}, .symbol = "R", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
+                {.name = "edKkg", .at = {32, 32},  .caption = {.caption = "库仑每千克 ＝", .at = {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg", .pinyin = "ku lun mei qian ke"},
+                {.name = "edR",   .at = {212, 32}, .caption = {.caption = "伦琴", .at = {288, 36}}, .symbol = "R", .pinyin = "lun qin", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
             },
         }},
         .labels = {

@@ -13,9 +13,9 @@ const Page& speedPage() {
         .groups = {{
             .hub = "edms",
             .fields = {
-                {.name = "edms",  .at = {32, 24},  .caption = {.name = "Label97", .caption = "米/秒 ＝ ", .at = {107, 28}}, .symbol = "m/s"},
-                {.name = "edKmh", .at = {161, 24}, .caption = {.name = "Label98", .caption = "千米/小时＝ ", .at = {237, 28}}, .symbol = "km/hr", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
-                {.name = "edJie", .at = {302, 24}, .caption = {.name = "Label99", .caption = "节", .at = {380, 28}}, .symbol = "kn",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
+                {.name = "edms",  .at = {32, 24},  .caption = {.name = "Label97", .caption = "米/秒 ＝ ", .at = {107, 28}}, .symbol = "m/s", .pinyin = "mi miao"},
+                {.name = "edKmh", .at = {161, 24}, .caption = {.name = "Label98", .caption = "千米/小时＝ ", .at = {237, 28}}, .symbol = "km/hr", .pinyin = "qian mi xiao shi", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
+                {.name = "edJie", .at = {302, 24}, .caption = {.name = "Label99", .caption = "节", .at = {380, 28}}, .symbol = "kn", .pinyin = "jie",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
             },
         }},
         .labels = {

@@ -13,10 +13,10 @@ const Page& temperaturePage() {
         .groups = {{
             .hub = "edSS",
             .fields = {
-                {.name = "edSS", .at = {32, 24},  .caption = {.name = "Label100", .caption = "摄氏度 ＝", .at = {107, 28}}, .symbol = "°C"},
+                {.name = "edSS", .at = {32, 24},  .caption = {.name = "Label100", .caption = "摄氏度 ＝", .at = {107, 28}}, .symbol = "°C", .pinyin = "she shi du"},
                 // evaluated left to right, each step rounded: (F - 32) / 9 * 5 and C / 5 * 9 + 32
-                {.name = "edHS", .at = {161, 24}, .caption = {.name = "Label101", .caption = "华氏度＝ ", .at = {237, 28}}, .symbol = "°F", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
-                {.name = "edLs", .at = {302, 24}, .caption = {.name = "Label102", .caption = "列氏度", .at = {380, 28}}, .symbol = "°R",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
+                {.name = "edHS", .at = {161, 24}, .caption = {.name = "Label101", .caption = "华氏度＝ ", .at = {237, 28}}, .symbol = "°F", .pinyin = "hua shi du", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
+                {.name = "edLs", .at = {302, 24}, .caption = {.name = "Label102", .caption = "列氏度", .at = {380, 28}}, .symbol = "°R", .pinyin = "lie shi du",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
             },
         }},
         .labels = {

@@ -7,6 +7,7 @@
 #include "fields/query/text_reading.h"
 
 #include <array>
+#include <map>
 #include <utility>
 
 namespace hdb::query {
@@ -151,7 +152,7 @@ class Lexer {
             if (word == "in" &&
                 !previousIs({TokenKind::unit, TokenKind::close, TokenKind::half}))
                 continue;
-            push({.kind = TokenKind::connector, .at = at_, .length = word.size()});
+            push(TokenKind::connector, at_, word.size());
             at_ += word.size();
             return true;
         }
@@ -187,12 +188,12 @@ class Lexer {
         if (!readArabic(arabic, inexact, exact))
             return readChinese(start, std::nullopt);
         if (!exact) {
-            push({.kind = TokenKind::number, .at = start, .length = at_ - start, .value = inexact});
+            pushNumber(start, {std::nullopt, inexact});
             return true;
         }
         if (multiplierAt(at_) > 0)
             return readChinese(start, arabic);
-        pushNumber(start, *arabic);
+        pushNumber(start, {arabic, 0});
         return true;
     }
 
@@ -326,12 +327,22 @@ class Lexer {
             fail(start, "数字太长");
             return true;
         }
-        pushNumber(start, value);
+        pushNumber(start, {value, 0});
         return true;
     }
 
-    void pushNumber(std::size_t start, const Decimal& value) {
-        push({.kind = TokenKind::number, .at = start, .length = at_ - start, .exact = value});
+    void pushNumber(std::size_t start, NumberWord number) {
+        result_.numbers.push_back(std::move(number));
+        push(TokenKind::number, start, at_ - start, int(result_.numbers.size() - 1));
+    }
+
+    void pushUnit(std::size_t length, std::vector<int> units) {
+        // Lists are shared: a long query repeats a few words many times.
+        auto [entry, added] = readingLists_.emplace(std::move(units), int(result_.readings.size()));
+        if (added)
+            result_.readings.push_back(entry->first);
+        push(TokenKind::unit, at_, length, entry->second);
+        at_ += length;
     }
 
     // A box whose unit's name starts with its scale ("10¹⁰ 贝可") is a unit, not a number.
@@ -341,44 +352,43 @@ class Lexer {
         NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        push({.kind = TokenKind::unit, .at = at_, .length = match.length,
-              .units = std::move(match.units)});
-        at_ += match.length;
+        pushUnit(match.length, std::move(match.units));
         return true;
     }
 
     bool readUnit() {
         const char32_t c = pointAt(at_).value;
         if (c == U'半') {
-            push({.kind = TokenKind::half, .at = at_, .length = pointAt(at_).length});
+            push(TokenKind::half, at_, pointAt(at_).length);
             at_ += pointAt(at_).length;
             return true;
         }
         NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        push({.kind = TokenKind::unit, .at = at_, .length = match.length,
-              .units = std::move(match.units)});
-        at_ += match.length;
+        pushUnit(match.length, std::move(match.units));
         return true;
     }
 
     bool readOperator(const CodePoint& point) {
         if (point.value == ')' || point.value == 0xFF09) {
-            push({.kind = TokenKind::close, .at = at_, .length = point.length});
+            push(TokenKind::close, at_, point.length);
             at_ += point.length;
             return true;
         }
         for (const Operator& op : kOperators)
             if (op.character == point.value) {
-                push({.kind = op.kind, .at = at_, .length = point.length});
+                push(op.kind, at_, point.length);
                 at_ += point.length;
                 return true;
             }
         return false;
     }
 
-    void push(Token token) { result_.tokens.push_back(std::move(token)); }
+    void push(TokenKind kind, std::size_t at, std::size_t length, int detail = -1) {
+        result_.tokens.push_back(
+            {.kind = kind, .at = std::uint32_t(at), .length = std::uint32_t(length), .detail = detail});
+    }
     void fail(std::size_t at, std::string message) {
         if (!result_.error)
             result_.error = QueryError{at, std::move(message)};
@@ -387,6 +397,7 @@ class Lexer {
     std::string_view query_;
     std::size_t at_ = 0;
     Lexed result_;
+    std::map<std::vector<int>, int> readingLists_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "fields/number.h"
 #include "fields/query/decimal.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,15 +15,18 @@ namespace hdb::query {
 
 enum class TokenKind { number, half, unit, plus, minus, times, divide, open, close, connector };
 
+// One word of the query, kept small: a long query has as many as it has characters.
 struct Token {
     TokenKind kind;
-    std::size_t at = 0;     // byte offset in the query
-    std::size_t length = 0; // bytes
-    // A number: exact where it fits a Decimal, else only `value`.
+    std::uint32_t at = 0;     // byte offset in the query
+    std::uint32_t length = 0; // bytes
+    int detail = -1;          // a number's or a unit's entry in Lexed
+};
+
+// A number: exact where it fits a Decimal, else only `value`.
+struct NumberWord {
     std::optional<Decimal> exact;
     Number value = 0;
-    // A unit: its readings, the likeliest first.
-    std::vector<int> units;
 };
 
 // A fault and where it lies (a byte offset into the query).
@@ -33,7 +37,14 @@ struct QueryError {
 
 struct Lexed {
     std::vector<Token> tokens;
+    std::vector<NumberWord> numbers;
+    std::vector<std::vector<int>> readings; // a unit word's readings, the likeliest first
     std::optional<QueryError> error;
+
+    const NumberWord& number(const Token& token) const { return numbers[std::size_t(token.detail)]; }
+    const std::vector<int>& units(const Token& token) const {
+        return readings[std::size_t(token.detail)];
+    }
 };
 
 Lexed lex(std::string_view query);

@@ -219,6 +219,10 @@ std::vector<Answer> answer(std::string_view query) {
     const std::string_view word = trimmed(query);
     if (word.empty())
         return {};
+    // Offsets are kept in 32 bits; nobody types more than a few lines into a find box.
+    constexpr std::size_t kLongestQuery = std::size_t(1) << 30;
+    if (query.size() > kLongestQuery)
+        return {errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, "查询太长"})};
     const Lexed lexed = lex(query);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
@@ -227,7 +231,7 @@ std::vector<Answer> answer(std::string_view query) {
         if (lexed.error)
             return {errorAnswer(query, *lexed.error)};
     }
-    auto read = readQuery(query, lexed.tokens);
+    auto read = readQuery(query, lexed);
     if (const QueryError* error = std::get_if<QueryError>(&read))
         return {errorAnswer(query, *error)};
     std::vector<Answer> answers;

@@ -45,8 +45,8 @@ Amount exactly(std::uint32_t n) {
 
 class GroupReader {
   public:
-    GroupReader(std::string_view query, const std::vector<Token>& tokens, int page, int group)
-        : query_(query), tokens_(tokens), catalogue_(Catalogue::instance()),
+    GroupReader(std::string_view query, const Lexed& lexed, int page, int group)
+        : query_(query), lexed_(lexed), tokens_(lexed.tokens), catalogue_(Catalogue::instance()),
           group_(catalogue_.group(page, group)), page_(page), groupIndex_(group) {}
 
     Reading read() {
@@ -74,12 +74,12 @@ class GroupReader {
 
     // The token's reading in this group; a word of another quantity is the fault.
     int readingOf(const Token& token, std::string_view joining) const {
-        for (int unit : token.units) {
+        for (int unit : lexed_.units(token)) {
             const CatalogueUnit& entry = catalogue_.unit(unit);
             if (entry.page == page_ && entry.group == groupIndex_)
                 return unit;
         }
-        const std::string& other = catalogue_.groupOf(catalogue_.unit(token.units.front())).quantity;
+        const std::string& other = catalogue_.groupOf(catalogue_.unit(lexed_.units(token).front())).quantity;
         if (joining == "换算成")
             fail(token.at, group_.quantity + "不能换算成" + other);
         fail(token.at, group_.quantity + "不能和" + other + "相加");
@@ -209,13 +209,14 @@ class GroupReader {
     }
 
     Amount numberOf(const Token& token) const {
-        if (token.exact) {
-            std::optional<Amount> amount = Amount::of(*token.exact);
+        const NumberWord& number = lexed_.number(token);
+        if (number.exact) {
+            std::optional<Amount> amount = Amount::of(*number.exact);
             if (!amount)
                 fail(token.at, "数值超出范围");
             return *amount;
         }
-        return *Amount::of(token.value);
+        return *Amount::of(number.value);
     }
 
     Measure factor(int depth) {
@@ -335,6 +336,7 @@ class GroupReader {
     }
 
     std::string_view query_;
+    const Lexed& lexed_;
     const std::vector<Token>& tokens_;
     const Catalogue& catalogue_;
     const CatalogueGroup& group_;
@@ -344,13 +346,13 @@ class GroupReader {
 };
 
 // The groups the query may be about: those of its first unit word's readings, in their order.
-std::vector<std::pair<int, int>> candidateGroups(const std::vector<Token>& tokens) {
+std::vector<std::pair<int, int>> candidateGroups(const Lexed& lexed) {
     std::vector<std::pair<int, int>> groups;
     const Catalogue& catalogue = Catalogue::instance();
-    for (const Token& token : tokens) {
+    for (const Token& token : lexed.tokens) {
         if (token.kind != TokenKind::unit)
             continue;
-        for (int unit : token.units) {
+        for (int unit : lexed.units(token)) {
             const std::pair<int, int> group{catalogue.unit(unit).page, catalogue.unit(unit).group};
             if (std::find(groups.begin(), groups.end(), group) == groups.end())
                 groups.push_back(group);
@@ -363,8 +365,9 @@ std::vector<std::pair<int, int>> candidateGroups(const std::vector<Token>& token
 } // namespace
 
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
-                                                        const std::vector<Token>& tokens) {
-    const std::vector<std::pair<int, int>> groups = candidateGroups(tokens);
+                                                        const Lexed& lexed) {
+    const std::vector<Token>& tokens = lexed.tokens;
+    const std::vector<std::pair<int, int>> groups = candidateGroups(lexed);
     if (groups.empty()) {
         // No unit at all: read it once to find the first fault, else say what is missing.
         for (const Token& token : tokens)
@@ -376,7 +379,7 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
     std::optional<QueryError> firstFault;
     for (const auto& [page, group] : groups) {
         try {
-            readings.push_back(GroupReader(query, tokens, page, group).read());
+            readings.push_back(GroupReader(query, lexed, page, group).read());
         } catch (const Failure& failure) {
             if (!firstFault)
                 firstFault = failure.error;

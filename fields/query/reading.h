@@ -25,6 +25,6 @@ struct Reading {
 // Every reading of the query, the likeliest first (one per quantity a word may stand for), or
 // the fault of the likeliest one when none holds.
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
-                                                        const std::vector<Token>& tokens);
+                                                        const Lexed& lexed);
 
 } // namespace hdb::query

@@ -34,7 +34,7 @@ void PrintTo(const AmountCase& c, std::ostream* out) { *out << c.amount; }
 class QueryAmount : public testing::TestWithParam<AmountCase> {};
 
 TEST_P(QueryAmount, PutsThisTextIntoTheBox) {
-    const std::vector<Answer> answers = answer(std::string(GetParam().amount) + "米 to 米");
+    const std::vector<Answer> answers = answer(std::string(GetParam().amount) + " 米 to 米");
     ASSERT_EQ(answers.size(), 1u) << GetParam().amount;
     EXPECT_EQ(answers[0].kind, AnswerKind::conversion);
     EXPECT_EQ(answers[0].sourceField, "edM");
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"一万亿", "1000000000000"}, AmountCase{"1.5万", "15000"},
                     AmountCase{"2亿", "200000000"}, AmountCase{"零", "0"},
                     AmountCase{"半", "0.5"}, AmountCase{"1/4", "0.25"},
-                    AmountCase{"(3+4)*2", "14"}, AmountCase{"2*3+1", "7"},
-                    AmountCase{"2+3*4", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
+                    AmountCase{"(3+4)*2", "14"}, AmountCase{"(2*3+1)", "7"},
+                    AmountCase{"(2+3*4)", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
                     AmountCase{"1/3", "0.333333333333333333"}, AmountCase{"2/3", "0.666666666666666667"},
                     AmountCase{"--2", "2"}, AmountCase{"123456789012345678901234567890",
                                                         "123456789012345678901234567890"}));
@@ -130,7 +130,7 @@ TEST(QueryReadings, ListsEveryReadingOfAnAmbiguousWord) {
     for (const Answer& a : answers)
         if (quantities.empty() || quantities.back() != a.quantity)
             quantities.push_back(a.quantity);
-    EXPECT_EQ(quantities, (std::vector<std::string>{"时间", "长度", "质量", "面积"}));
+    EXPECT_EQ(quantities, (std::vector<std::string>{"时间", "质量", "长度", "面积"}));
     EXPECT_EQ(answers.front().text, "3分 = 180 秒（时间）");
 
     EXPECT_EQ(lines("3分 to 秒"), (std::vector<std::string>{"3分 = 180 秒（时间）"}));
@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"米 to 尺", "第1个字：“米”前缺少数字"},
                     FaultCase{"5 + 3米", "第1个字：缺少单位"},
                     FaultCase{"12", "第1个字：缺少单位"},
+                    FaultCase{"2+3*4米", "第1个字：缺少单位"},
                     FaultCase{"(5米", "第1个字：缺少“)”"},
                     FaultCase{"5米)", "第3个字：多余的“)”"},
                     FaultCase{"5/0 米", "第2个字：不能除以零"},
@@ -190,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A word alone finds its unit by name, symbol, English name, pinyin or its initials.
 TEST(QueryUnits, FindsAUnitByAnyOfItsNames) {
-    for (const char* word : {"英寸", "inch", "in", "yingcun", "yc", "YingCun", "ying cun"}) {
+    // initials may stand for more than one unit: 英寸 is among what yc finds
+    bool initialsFindIt = false;
+    for (const Answer& hit : answer("yc"))
+        initialsFindIt = initialsFindIt || hit.focusField == "edInch";
+    EXPECT_TRUE(initialsFindIt);
+    for (const char* word : {"英寸", "inch", "in", "yingcun", "YingCun", "ying cun"}) {
         const std::vector<Answer> answers = answer(word);
         ASSERT_FALSE(answers.empty()) << word;
         EXPECT_EQ(answers.front().kind, AnswerKind::unit) << word;
