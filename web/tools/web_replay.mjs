@@ -213,28 +213,32 @@ class Driver {
     }, name, isoDate);
   }
 
-  // Types TEXT into the find box over what it held, as after Ctrl+K, and prints the list.
+  // Types TEXT into the find box over what it held, as after Ctrl+K, and prints the lines of its
+  // list while it is open.
   async find(text) {
     await this.page.evaluate(() => { const box = document.getElementById('find'); box.focus(); box.select(); });
     if (text === '') await this.page.press('Backspace');
     for (const character of text) await this.page.press(character);
-    const lines = await this.page.evaluate(() => [...document.querySelectorAll('#find-list [role="option"]')]
-      .map((option) => option.textContent));
+    const lines = await this.page.evaluate(() => (document.getElementById('find').getAttribute('aria-expanded') === 'true'
+      ? [...document.querySelectorAll('#find-list [role="option"]')].map((option) => option.textContent) : []));
     lines.forEach((line, index) => print(`find ${index + 1}: ${line}`));
   }
 
-  // As Enter on answer N of the find list: the list opened afresh from the box, Down N times,
-  // then Enter.
+  // As Enter on answer N of the open find list, which has the focus: Down or Up from the line
+  // the keys last reached until N is, then Enter.
   async choose(argument) {
-    const count = await this.page.evaluate(() => {
+    const { focused, count, current } = await this.page.evaluate(() => {
       const box = document.getElementById('find');
-      box.blur();
-      box.focus();
-      return document.querySelectorAll('#find-list [role="option"]').length;
+      const options = [...document.querySelectorAll('#find-list [role="option"]')];
+      const active = box.getAttribute('aria-activedescendant');
+      return { focused: document.activeElement === box, count: box.getAttribute('aria-expanded') === 'true' ? options.length : 0,
+        current: options.findIndex((option) => option.id === active) + 1 };
     });
     const number = Number(argument);
-    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`no answer ${argument} in the find list`);
-    for (let i = 0; i < number; ++i) await this.page.press('ArrowDown');
+    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`unknown answer: ${argument}`);
+    if (!focused) return complain('the find box does not have the focus');
+    const [key, presses] = current === 0 || number > current ? ['ArrowDown', number - current] : ['ArrowUp', current - number];
+    for (let i = 0; i < presses; ++i) await this.page.press(key);
     await this.page.press('Enter');
     await this.reportErrors();
   }
