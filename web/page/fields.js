@@ -24,10 +24,10 @@ function typedCharacter(event) {
 
 // The binding of the fields: bind(groups, page) binds the [group][field] inputs of one page, and
 // bind.enter(id, text) puts `text` into box `id` as typed and recomputes as its key release
-// would; `report(message, after)` shows an error dialog. The fields stand before the core has loaded
-// (`loading`, a promise of it), and take no edits until it has: they are read-only till then,
-// and drawn so (style.css), so that no key is lost without a sign: the core's key filter must
-// see every key, and until it has loaded there is no filter to keep keys for.
+// would; `report(message, after)` shows an error dialog. The fields stand before the core has
+// loaded (`loading`, a promise of it), and take no edits until it has: they are read-only till
+// then, and drawn so (style.css), so that no key is lost without a sign: the core's key filter
+// must see every key, and until it has loaded there is no filter to keep keys for.
 export function bindFields(loading, report) {
   let core = null;
   const inputs = [];
