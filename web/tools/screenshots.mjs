@@ -1,7 +1,8 @@
 // The README's pictures of the web edition on other screens, in one engine: a tablet and a
 // landscape phone (touch screens), a 1920x1080 desktop, the dark colour scheme and, where the
 // engine can emulate them, forced colours. Each shows a tab with a value typed. Then the find
-// box with its list open on a phone, a tablet and a desktop, in the light and the dark scheme.
+// box with its list open on a phone, a tablet and a desktop, in the light and the dark scheme,
+// and under forced colours.
 // Usage: node screenshots.mjs PAGE_FILE OUT_DIR [chromium|firefox|webkit]
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -28,6 +29,7 @@ const kFindViews = [
   ['find-dark-phone-390x844', { colorScheme: 'dark', touch: true }, [390, 844], '一斤二两', 0],
   ['find-dark-tablet-820x1180', { colorScheme: 'dark', touch: true }, [820, 1180], 'yc', 1],
   ['find-dark-desktop-1280x800', { colorScheme: 'dark' }, [1280, 800], '5尺3寸 to xyz', 0],
+  ['find-forced-colours-1280x800', { forcedColors: true }, [1280, 800], '分', 2],
 ];
 
 async function openPage(browser, width, height) {
@@ -57,7 +59,7 @@ for (const [name, options, [width, height], tab, field, text] of kViews) {
 for (const [name, options, [width, height], text, downs] of kFindViews) {
   const browser = await launch(engine, options);
   try {
-    if (options.touch && !browser.can.touch) continue;
+    if ((options.touch && !browser.can.touch) || (options.forcedColors && !browser.can.forcedColors)) continue;
     const page = await openPage(browser, width, height);
     await page.click('#find');
     for (const character of text) await page.press(character);
