@@ -174,7 +174,7 @@ bench: deps
 	  -DHENGDUBAO_SOFTWARE_NUMBER=ON
 	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)-software/bench/hengdubao-bench \
-	  --benchmark_filter='BM_(Parse|Format|Recompute)'
+	  --benchmark_filter='BM_(Parse|Format|Recompute|QueryMixToMetre)'
 	@if $(call installed,emscripten chromium); then $(MAKE) web-bench; else \
 	  echo "*** Web figures skipped (emscripten or chromium not installed): run 'make web-test' once."; \
 	fi

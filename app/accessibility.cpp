@@ -7,6 +7,7 @@
 #include "app/accessible_tabs.h"
 #include "app/date_picker.h"
 #include "app/date_span_panel.h"
+#include "app/find_box.h"
 #include "app/number_field.h"
 #include "app/page_sheet.h"
 #include "app/tab_strip.h"
@@ -35,6 +36,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new DateResultAccessible(static_cast<DateResultLine*>(object));
     if (className == QLatin1String("hdb::NumberField"))
         return new FieldAccessible(static_cast<NumberField*>(object));
+    if (className == QLatin1String("hdb::FindBox"))
+        return new FieldAccessible(static_cast<FindBox*>(object));
     // Qt calls a bare frame a border, which a screen reader takes for a window of its own and
     // then ignores the focus within it: the program's frames are panels.
     if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)

@@ -1,11 +1,11 @@
-// Conversion field interface: Qt's line-edit behaviour through QLineEdit's public functions,
-// with the text items of text_boundaries.
+// Edit box interface: Qt's line-edit behaviour through QLineEdit's public functions, with the
+// text items of text_boundaries.
 #include "app/accessible_field.h"
 
-#include "app/number_field.h"
 #include "app/text_boundaries.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 namespace hdb {
 namespace {
@@ -15,14 +15,14 @@ constexpr int kAtCaret = -2;
 
 } // namespace
 
-FieldAccessible::FieldAccessible(NumberField* field)
+FieldAccessible::FieldAccessible(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-NumberField* FieldAccessible::field() const {
-    return static_cast<NumberField*>(widget());
+QLineEdit* FieldAccessible::field() const {
+    return static_cast<QLineEdit*>(widget());
 }
 
 QString FieldAccessible::text(QAccessible::Text t) const {

@@ -1,21 +1,22 @@
-// A conversion field's edit box as a screen reader finds it. It answers as Qt's own line-edit
-// interface does, which Qt does not export to subclass, except that its characters, words and
-// sentences come from text_boundaries: Qt 6.4's never answer a word asked at the end of a box.
+// An edit box of the program (a conversion field, the find box) as a screen reader finds it. It
+// answers as Qt's own line-edit interface does, which Qt does not export to subclass, except
+// that its characters, words and sentences come from text_boundaries: Qt 6.4's never answer a
+// word asked at the end of a box.
 #pragma once
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
 
-namespace hdb {
+class QLineEdit;
 
-class NumberField;
+namespace hdb {
 
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
   public:
-    explicit FieldAccessible(NumberField* field);
+    explicit FieldAccessible(QLineEdit* field);
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
@@ -49,7 +50,7 @@ class FieldAccessible : public QAccessibleWidget,
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
   private:
-    NumberField* field() const;
+    QLineEdit* field() const;
 };
 
 } // namespace hdb

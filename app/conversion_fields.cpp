@@ -129,6 +129,12 @@ void ConversionFields::recomputeFrom(QLineEdit* edit) {
     }
 }
 
+void ConversionFields::enterAsTyped(QLineEdit* edit, const QString& text) {
+    QString typed = text;
+    edit->setText(typed.replace(QLatin1Char('.'), separator_));
+    recomputeFrom(edit);
+}
+
 void ConversionFields::recomputeSoon(NumberField* edit) {
     QMetaObject::invokeMethod(
         this,

@@ -34,6 +34,10 @@ class ConversionFields : public QObject {
     // the program last wrote it or recomputed from it. Errors are reported, never thrown.
     void recomputeFrom(QLineEdit* edit);
 
+    // `text` entered into `edit` as the user would type it, its full stops as the locale's
+    // separator, then the key release's recompute: every field of the group shows it.
+    void enterAsTyped(QLineEdit* edit, const QString& text);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,6 +9,7 @@
 #include "app/conversion_fields.h"
 #include "app/date_span_panel.h"
 #include "app/error_reporter.h"
+#include "app/find_box.h"
 #include "app/page_builder.h"
 #include "app/page_control.h"
 #include "app/tab_strip.h"
@@ -24,6 +25,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QShortcut>
 #include <QToolButton>
@@ -42,6 +44,8 @@ constexpr int kExitButtonLeft = 707;
 constexpr QRect kBannerGeometry{1, 1, 471, 62};
 const QLatin1String kAboutButtonName("SpeedButton7");
 const QLatin1String kExitButtonName("SpeedButton8");
+// In the free space between the banner and the About button, centred in the panel's height.
+constexpr QRect kFindBoxGeometry{482, 21, 175, 22};
 
 } // namespace
 
@@ -71,6 +75,8 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
     QWidget::setTabOrder(pageControl_->tabStrip(), findChild<QToolButton*>(kAboutButtonName));
     QWidget::setTabOrder(findChild<QToolButton*>(kAboutButtonName),
                          findChild<QToolButton*>(kExitButtonName));
+    // The find box is the last stop of the panel, before the page's first field.
+    QWidget::setTabOrder(findChild<QToolButton*>(kExitButtonName), findBox_);
     readLocale();
     formCreate();
 }
@@ -122,7 +128,55 @@ QWidget* MainWindow::createPanel() {
     exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exit->setToolTip(qstring(pages::windowTexts().exitHint));
     connect(exit, &QToolButton::clicked, this, &QWidget::close);
+    createFindBox(panel);
     return panel;
+}
+
+void MainWindow::createFindBox(QWidget* panel) {
+    findBox_ = new FindBox(this, panel);
+    findBox_->setObjectName(QStringLiteral("edFind"));
+    findBox_->setGeometry(kFindBoxGeometry);
+    findBox_->setPlaceholderText(qstring(pages::windowTexts().findExample));
+    findBox_->setAccessibleName(qstring(pages::windowTexts().findName));
+    findBox_->setAccessibleDescription(findBox_->placeholderText()); // how a query reads
+    findBox_->list()->setAccessibleName(qstring(pages::windowTexts().findListName));
+    findBox_->setClearButtonEnabled(false);
+    connect(findBox_, &FindBox::answerChosen, this, &MainWindow::chooseAnswer);
+    // From anywhere in the window, a conversion field too: these keys type nothing there. "/"
+    // too, but a box that takes text claims it first (a conversion field drops it, as ever).
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3),
+                                     QKeySequence(Qt::Key_Slash)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &MainWindow::focusFindBox);
+}
+
+void MainWindow::focusFindBox() {
+    findBox_->setFocus(Qt::ShortcutFocusReason);
+    if (!findBox_->text().isEmpty())
+        findBox_->selectAll(); // typing replaces the last query
+}
+
+void MainWindow::startFind(const QString& text) {
+    focusFindBox();
+    findBox_->setText(text);
+}
+
+// A conversion is typed into its unit's field, so that the page's own recompute fills every
+// field; then the focus moves to the target's field. A unit found is focused on its page.
+void MainWindow::chooseAnswer(const query::Answer& answer) {
+    if (answer.page < 0 || answer.page >= pageControl_->count())
+        return;
+    pageControl_->setCurrentIndex(answer.page);
+    const auto& fields = pageFields_[std::size_t(answer.page)];
+    const auto named = [&fields](const std::string& name) -> QLineEdit* {
+        const auto found = std::find_if(fields.begin(), fields.end(), [&name](QLineEdit* field) {
+            return field->objectName() == QString::fromStdString(name);
+        });
+        return found == fields.end() ? nullptr : *found;
+    };
+    if (QLineEdit* source = named(answer.sourceField))
+        fields_->enterAsTyped(source, QString::fromStdString(answer.amountText));
+    if (QLineEdit* focus = named(answer.focusField))
+        focus->setFocus(Qt::TabFocusReason); // as Tab gives it: the whole value selected
 }
 
 QToolButton* MainWindow::createToolButton(const QString& name, QWidget* panel) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "fields/query/query.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +20,7 @@ namespace hdb {
 class BannerHost;
 class ConversionFields;
 class DateSpanPanel;
+class FindBox;
 class PageControl;
 
 inline constexpr int kClientWidth = 767; // 775 by 455 with the frame
@@ -42,6 +45,10 @@ class MainWindow : public QWidget {
     // The conversion fields of page `index` (0 to 15) in tab order.
     const std::vector<QLineEdit*>& fieldsOfPage(int index) const;
     BannerHost& banner() const { return *banner_; }
+    FindBox* findBox() const { return findBox_; }
+
+    // Focuses the find box with `text` in it and its answers shown, as at `--query TEXT`.
+    void startFind(const QString& text);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +58,9 @@ class MainWindow : public QWidget {
   private:
     QWidget* createPanel();
     QToolButton* createToolButton(const QString& name, QWidget* panel);
+    void createFindBox(QWidget* panel);
+    void focusFindBox();
+    void chooseAnswer(const query::Answer& answer);
     void createPages();
     void formCreate();
     void formClose();
@@ -63,6 +73,7 @@ class MainWindow : public QWidget {
     ConversionFields* fields_ = nullptr;
     PageControl* pageControl_ = nullptr;
     DateSpanPanel* dateSpan_ = nullptr;
+    FindBox* findBox_ = nullptr;
     std::vector<std::vector<QLineEdit*>> pageFields_;
     bool closed_ = false;
     QMetaObject::Connection helpFollowsFocus_;

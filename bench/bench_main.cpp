@@ -2,6 +2,7 @@
 // prints one table of figures beside their baselines.
 #include "bench/figures.h"
 #include "bench/process_bench.h"
+#include "bench/query_bench.h"
 
 #include "app/application.h"
 #include "fields/number.h"
@@ -48,6 +49,21 @@ void addInProcess(std::vector<Figure>& figures, const MedianCollector& collected
         return;
     figures.push_back({name, baselineText, measured->second, base->second, "ns",
                        "<= " + std::to_string(limit).substr(0, 4), limit});
+}
+
+// Time per byte of the longest queries beside that of 1000-byte ones: answering in time linear
+// in the length keeps the ratio near 1.
+void addQueryGrowth(std::vector<Figure>& figures, const MedianCollector& collected) {
+    for (const hdb::bench::QueryShape& shape : hdb::bench::queryShapes()) {
+        const std::size_t longest = hdb::bench::kQueryLengths.back();
+        const auto large = collected.medians.find(hdb::bench::queryBenchmarkName(shape, longest));
+        const auto small = collected.medians.find(hdb::bench::queryBenchmarkName(shape, 1000));
+        if (large == collected.medians.end() || small == collected.medians.end())
+            continue;
+        figures.push_back({"query of 1 MB, per byte: " + std::string(shape.looksLike),
+                           "the same shape at 1000 bytes", large->second / double(longest),
+                           small->second / 1000.0, "ns", "<= 2.0", 2.0});
+    }
 }
 
 // A run that lists the benchmarks, or runs only some, asks for no whole-process figures.
@@ -118,6 +134,11 @@ int main(int argc, char** argv) {
     addInProcess(figures, collected, "recompute of the time group (4 writes)" + type,
                  "BM_RecomputeTime", "BM_RecomputeTime_strtold_snprintf",
                  "strtold + snprintf on the same 5 texts", software ? 0.5 : 0.25);
+    // Reading the query and writing its line may cost at most twice the box's own work: with a
+    // target, the answer works out that one box's text (the hub's, then the target's).
+    addInProcess(figures, collected, "answer(\"5尺3寸 to 米\")" + type, "BM_QueryMixToMetre",
+                 "BM_QueryMixToMetre_box", "5.3 typed into 尺: the length group's recompute", 3.0);
+    addQueryGrowth(figures, collected);
     addInProcess(figures, collected, "key release in edKm2, widgets and repaint",
                  "BM_KeyReleaseArea", "BM_KeyReleaseArea_setText",
                  "the same setText calls and repaint", 1.1);

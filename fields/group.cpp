@@ -13,6 +13,34 @@ bool holdsNoNumberYet(std::string_view senderText) {
     return senderText.empty() || senderText == "-";
 }
 
+namespace {
+
+// The hub's text after an edit of the sender: the sender's own where it is the hub.
+std::string_view hubTextAfter(const GroupPlan& group, int sender, std::string_view senderText,
+                              const DisplayFormat& format, char* buffer) {
+    if (sender == group.hub)
+        return senderText;
+    const Number value = parseNumberOrThrow(senderText, format.separator);
+    return {buffer, formatValue(group.fields[sender].toHub.apply(value), format, buffer)};
+}
+
+} // namespace
+
+std::string recomputedText(const GroupPlan& group, int sender, std::string_view senderText,
+                           int field, std::string_view separator) {
+    if (field == sender)
+        return std::string(senderText);
+    const X87Control x87;
+    const DisplayFormat format{.separator = separator};
+    char hubBuffer[kMaxFormattedLength];
+    const std::string_view hubText = hubTextAfter(group, sender, senderText, format, hubBuffer);
+    if (field == group.hub)
+        return std::string(hubText);
+    const Number hubValue = parseNumberOrThrow(hubText, separator);
+    char buffer[kMaxFormattedLength];
+    return {buffer, formatValue(group.fields[field].fromHub.apply(hubValue), format, buffer)};
+}
+
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
                     std::string_view separator) {
     if (sender < 0 || sender >= int(group.fields.size()))
@@ -24,13 +52,9 @@ void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
 
     const DisplayFormat format{.separator = separator};
     char hubBuffer[kMaxFormattedLength];
-    std::string_view hubText = senderText;
-    if (sender != group.hub) {
-        const Number value = parseNumberOrThrow(senderText, separator);
-        hubText = {hubBuffer,
-                   formatValue(group.fields[sender].toHub.apply(value), format, hubBuffer)};
+    const std::string_view hubText = hubTextAfter(group, sender, senderText, format, hubBuffer);
+    if (sender != group.hub)
         texts.setText(group.hub, hubText);
-    }
 
     // Parsed where the first other field needs it, so that an unreadable hub text fails there.
     std::optional<Number> hubValue;

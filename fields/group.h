@@ -48,4 +48,10 @@ bool holdsNoNumberYet(std::string_view senderText);
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
                     std::string_view separator);
 
+// The text that recomputeGroup writes into `field` when the sender holds `senderText` (the
+// sender's own text for the sender), worked out for that one field alone: the hub's text,
+// then the field's from it, by the same steps. senderText must hold a number.
+std::string recomputedText(const GroupPlan& group, int sender, std::string_view senderText,
+                           int field, std::string_view separator);
+
 } // namespace hdb

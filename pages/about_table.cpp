@@ -44,6 +44,9 @@ const WindowTexts& windowTexts() {
         .exitCaption = "退出",
         .exitHint = "收工，走人",
         .tabsName = "换算类别",
+        .findName = "查找单位或换算",
+        .findExample = "例：5尺3寸 换算成 米",
+        .findListName = "查找结果",
     };
     return texts;
 }

@@ -186,7 +186,6 @@ const std::vector<Alias>& aliases() {
         {.word = "milligram",  .box = "edMg",  .source = kSI},
         {.word = "milligrams", .box = "edMg",  .source = kSI},
         {.word = "公斤",       .box = "edKg",  .pinyin = "gong jin", .source = kSI},
-        {.word = "千克",       .box = "edKg",  .pinyin = "qian ke", .source = kSI},
         {.word = "kilogram",   .box = "edKg",  .source = kSI},
         {.word = "kilograms",  .box = "edKg",  .source = kSI},
         {.word = "tonne",      .box = "edTon", .source = kSI},
@@ -220,8 +219,8 @@ const std::vector<Alias>& aliases() {
         {.word = "mps",          .box = "edms",  .source = kSI},
         {.word = "km/h",         .box = "edKmh", .source = kSI},
         {.word = "kph",          .box = "edKmh", .source = kSI},
-        {.word = "kmh",          .box = "edKmh", .source = kSI},
         {.word = "千米每小时",   .box = "edKmh", .pinyin = "qian mi mei xiao shi", .source = kSI},
+        {.word = "kmh",          .box = "edKmh", .source = kSI},
         {.word = "公里每小时",   .box = "edKmh", .pinyin = "gong li mei xiao shi", .source = kSI},
         {.word = "公里/小时",    .box = "edKmh", .pinyin = "gong li xiao shi", .source = kSI},
         {.word = "knot",         .box = "edJie", .source = kSI},
@@ -275,15 +274,17 @@ const std::vector<Alias>& aliases() {
 
 const std::vector<DefinedUnit>& definedUnits() {
     static const std::vector<DefinedUnit> rows{
+        // 分 and 厘 name a unit of length, of mass and (分) of area: a query lists its readings in
+        // this order, after the minute's box.
+        // 市制: 1 寸 = 10 分 = 100 厘, 1 尺 = 1/3 m
+        {.id = "fen-length", .words = {"分"}, .pinyin = "fen", .box = "edM", .toBox = {div("300")},  .fromBox = {mul("300")},  .source = kMarket},
+        {.id = "li-length",  .words = {"厘"}, .pinyin = "li",  .box = "edM", .toBox = {div("3000")}, .fromBox = {mul("3000")}, .source = kMarket},
         // 市制: 1 斤 = 10 两 = 100 钱 = 1000 分 = 10000 厘 = 500 g; 1 担 = 100 斤
         {.id = "dan",      .words = {"担", "市担"}, .pinyin = "dan",   .box = "edKg", .toBox = {mul("50")},  .fromBox = {div("50")},  .source = kMarket},
         {.id = "liang",    .words = {"两", "市两"}, .pinyin = "liang", .box = "edG",  .toBox = {mul("50")},  .fromBox = {div("50")},  .source = kMarket},
         {.id = "qian",     .words = {"钱", "市钱"}, .pinyin = "qian",  .box = "edG",  .toBox = {mul("5")},   .fromBox = {div("5")},   .source = kMarket},
         {.id = "fen-mass", .words = {"分", "市分"}, .pinyin = "fen",   .box = "edG",  .toBox = {mul("0.5")}, .fromBox = {div("0.5")}, .source = kMarket},
         {.id = "li-mass",  .words = {"厘", "市厘"}, .pinyin = "li",    .box = "edG",  .toBox = {div("20")},  .fromBox = {mul("20")},  .source = kMarket},
-        // 市制: 1 寸 = 10 分 = 100 厘, 1 尺 = 1/3 m
-        {.id = "fen-length", .words = {"分"}, .pinyin = "fen", .box = "edM", .toBox = {div("300")},  .fromBox = {mul("300")},  .source = kMarket},
-        {.id = "li-length",  .words = {"厘"}, .pinyin = "li",  .box = "edM", .toBox = {div("3000")}, .fromBox = {mul("3000")}, .source = kMarket},
         // 市制: 1 顷 = 100 亩, 1 亩 = 10 分
         {.id = "qing",     .words = {"顷", "市顷"}, .pinyin = "qing", .box = "edMu2", .toBox = {mul("100")}, .fromBox = {div("100")}, .source = kMarket},
         {.id = "fen-area", .words = {"分"},         .pinyin = "fen",  .box = "edMu2", .toBox = {div("10")},  .fromBox = {mul("10")},  .source = kMarket},
@@ -312,7 +313,7 @@ const std::vector<DefinedUnit>& definedUnits() {
         {.id = "femtometre",  .words = {"飞米", "费密", "fm"},             .pinyin = "fei mi",     .box = "edM",  .toBox = {div("1000000000000000")},   .fromBox = {mul("1000000000000000")},   .source = kSI},
         // the IAU's light-year: c (299792458 m/s) times the Julian year of 365.25 days
         {.id = "light-year",  .words = {"光年", "ly"},                     .pinyin = "guang nian", .box = "edM",  .toBox = {mul("9460730472580800")},   .fromBox = {div("9460730472580800")},   .source = kSI},
-        {.id = "millisecond", .words = {"毫秒", "ms"},                     .pinyin = "hao miao",   .box = "edSec", .toBox = {div("1000")},              .fromBox = {mul("1000")},               .source = kSI},
+        {.id = "millisecond", .words = {"毫秒", "ms", "MS"},                    .pinyin = "hao miao",   .box = "edSec", .toBox = {div("1000")},              .fromBox = {mul("1000")},               .source = kSI},
         // the area page's note: 1 靶恩 = 10^-28 m²
         {.id = "barn",        .words = {"靶恩", "barn"},                   .pinyin = "ba en",      .box = "edM2", .toBox = {div("10000000000000000000000000000")}, .fromBox = {mul("10000000000000000000000000000")}, .source = kSI},
         // pressure: prefixed pascals, and the pound-force (0.45359237 kg × 9.80665 m/s²) per square inch (0.0254 m)²

@@ -29,48 +29,60 @@ Number scaledByPowerOfTen(Number x, int power) {
 
 } // namespace
 
-std::optional<Amount> Amount::of(const Decimal& exact) {
-    const ParseResult parsed = parseNumber(exact.text(), ".");
-    if (!parsed)
-        return std::nullopt;
-    return Amount{exact, parsed.value};
+Amount Amount::of(const Decimal& exact) {
+    Amount amount;
+    amount.exact_ = exact;
+    return amount;
 }
 
 std::optional<Amount> Amount::of(Number value) {
     if (!isfinite(value))
         return std::nullopt;
-    return Amount{std::nullopt, value};
+    Amount amount;
+    amount.exact_.reset();
+    amount.value_ = value;
+    return amount;
+}
+
+Number Amount::value() const {
+    if (!value_) {
+        const ParseResult parsed = parseNumber(exact_->text(), ".");
+        value_ = parsed ? parsed.value : (exact_->negative() ? -powerOfTen(5000) : powerOfTen(5000));
+    }
+    return *value_;
 }
 
 std::optional<Amount> operator+(const Amount& a, const Amount& b) {
-    if (a.exact && b.exact)
-        if (std::optional<Decimal> sum = add(*a.exact, *b.exact))
+    if (a.exact() && b.exact())
+        if (std::optional<Decimal> sum = add(*a.exact(), *b.exact()))
             return Amount::of(*sum);
-    return Amount::of(a.value + b.value);
+    return Amount::of(a.value() + b.value());
 }
 
 std::optional<Amount> operator*(const Amount& a, const Amount& b) {
-    if (a.exact && b.exact)
-        if (std::optional<Decimal> product = multiply(*a.exact, *b.exact))
+    if (a.exact() && b.exact())
+        if (std::optional<Decimal> product = multiply(*a.exact(), *b.exact()))
             return Amount::of(*product);
-    return Amount::of(a.value * b.value);
+    return Amount::of(a.value() * b.value());
 }
 
 std::optional<Amount> operator/(const Amount& a, const Amount& b) {
-    if (b.value == Number(0))
+    if (b.exact() ? b.exact()->isZero() : b.value() == Number(0))
         return std::nullopt;
-    if (a.exact && b.exact)
-        if (std::optional<int> power = b.exact->powerOfTen())
-            return Amount::of(a.exact->scaledByPowerOfTen(-*power));
-    return Amount::of(a.value / b.value);
+    if (a.exact() && b.exact())
+        if (std::optional<int> power = b.exact()->powerOfTen())
+            return Amount::of(a.exact()->scaledByPowerOfTen(-*power));
+    return Amount::of(a.value() / b.value());
 }
 
 Amount operator-(const Amount& a) {
-    return Amount{a.exact ? std::optional<Decimal>(a.exact->negated()) : std::nullopt, -a.value};
+    if (a.exact())
+        return Amount::of(a.exact()->negated());
+    return *Amount::of(-a.value());
 }
 
 std::string boxText(const Amount& amount) {
-    return amount.exact ? amount.exact->text() : boxText(amount.value);
+    return amount.exact() ? amount.exact()->text() : boxText(amount.value());
 }
 
 std::string boxText(Number value) {

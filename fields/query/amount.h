@@ -11,12 +11,20 @@
 
 namespace hdb::query {
 
-struct Amount {
-    std::optional<Decimal> exact;
-    Number value = 0; // always set; equal to `exact` read as a box reads it
+class Amount {
+  public:
+    Amount() : exact_(Decimal()) {}
+    static Amount of(const Decimal& exact);
+    static std::optional<Amount> of(Number value); // nullopt unless finite
 
-    static std::optional<Amount> of(const Decimal& exact);      // nullopt when out of range
-    static std::optional<Amount> of(Number value);              // nullopt unless finite
+    const std::optional<Decimal>& exact() const { return exact_; }
+    // The value in the number type: an exact amount read as a box reads its text, once, when
+    // first asked (infinity beyond the type's range).
+    Number value() const;
+
+  private:
+    std::optional<Decimal> exact_;
+    mutable std::optional<Number> value_;
 };
 
 std::optional<Amount> operator+(const Amount& a, const Amount& b);

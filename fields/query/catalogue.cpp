@@ -173,45 +173,48 @@ void Catalogue::addName(std::string name, int unit) {
     names_.emplace_back(std::move(name), unit);
 }
 
-int Catalogue::child(std::vector<TrieNode>& trie, int node, unsigned char byte) {
-    for (const auto& [key, next] : trie[std::size_t(node)].next)
+int Catalogue::child(Trie& trie, int node, unsigned char byte) {
+    for (const auto& [key, next] : trie.nodes[std::size_t(node)].next)
         if (key == byte)
             return next;
-    trie.emplace_back();
-    trie[std::size_t(node)].next.emplace_back(byte, int(trie.size() - 1));
-    return int(trie.size() - 1);
+    trie.nodes.emplace_back();
+    const int added = int(trie.nodes.size() - 1);
+    trie.nodes[std::size_t(node)].next.emplace_back(byte, added);
+    if (node == 0)
+        trie.first[byte] = added;
+    return added;
 }
 
-void Catalogue::insert(std::vector<TrieNode>& trie, std::string_view name, int unit) {
-    if (trie.empty())
-        trie.emplace_back();
+void Catalogue::insert(Trie& trie, std::string_view name, int unit) {
     int node = 0;
     for (unsigned char byte : name)
         node = child(trie, node, byte);
-    auto& units = trie[std::size_t(node)].units;
+    auto& units = trie.nodes[std::size_t(node)].units;
     if (std::find(units.begin(), units.end(), unit) == units.end())
         units.push_back(unit);
 }
 
-NameMatch Catalogue::walk(const std::vector<TrieNode>& trie, std::string_view text,
-                          bool fold) const {
+NameMatch Catalogue::walk(const Trie& trie, std::string_view text, bool fold) const {
     NameMatch best;
-    if (trie.empty())
-        return best;
+    const TrieNode* found = nullptr;
     int node = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char byte =
             fold ? static_cast<unsigned char>(foldAsciiCase(text[i])) : text[i];
-        int next = -1;
-        for (const auto& [key, to] : trie[std::size_t(node)].next)
-            if (key == byte) {
-                next = to;
-                break;
-            }
-        if (next < 0)
+        int next = 0; // the root is never anyone's child
+        if (node == 0) {
+            next = trie.first[byte];
+        } else {
+            for (const auto& [key, to] : trie.nodes[std::size_t(node)].next)
+                if (key == byte) {
+                    next = to;
+                    break;
+                }
+        }
+        if (next == 0)
             break;
         node = next;
-        const TrieNode& here = trie[std::size_t(node)];
+        const TrieNode& here = trie.nodes[std::size_t(node)];
         if (here.units.empty())
             continue;
         const bool endsInLetter = isAsciiLetter(text[i]);
@@ -219,8 +222,10 @@ NameMatch Catalogue::walk(const std::vector<TrieNode>& trie, std::string_view te
         if (endsInLetter && runsOn)
             continue;
         best.length = i + 1;
-        best.units = here.units;
+        found = &here;
     }
+    if (found)
+        best.units = found->units;
     return best;
 }
 

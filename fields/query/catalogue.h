@@ -7,6 +7,7 @@
 #include "fields/rule.h"
 #include "pages/page_table.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,16 +74,21 @@ class Catalogue {
         std::vector<std::pair<unsigned char, int>> next;
         std::vector<int> units;
     };
-    int child(std::vector<TrieNode>& trie, int node, unsigned char byte);
-    void insert(std::vector<TrieNode>& trie, std::string_view name, int unit);
-    NameMatch walk(const std::vector<TrieNode>& trie, std::string_view text, bool fold) const;
+    // The names byte by byte; the first byte, where most names part, is looked up directly.
+    struct Trie {
+        std::vector<TrieNode> nodes{TrieNode{}};
+        std::array<int, 256> first{};
+    };
+    static int child(Trie& trie, int node, unsigned char byte);
+    static void insert(Trie& trie, std::string_view name, int unit);
+    NameMatch walk(const Trie& trie, std::string_view text, bool fold) const;
 
     std::vector<CatalogueUnit> units_;
     std::vector<CatalogueSeries> series_;
     std::vector<std::vector<CatalogueGroup>> groups_; // [page][group]
     std::vector<std::pair<std::string, int>> names_;
-    std::vector<TrieNode> exact_;
-    std::vector<TrieNode> folded_; // names in ASCII lower case
+    Trie exact_;
+    Trie folded_; // names in ASCII lower case
 };
 
 } // namespace hdb::query

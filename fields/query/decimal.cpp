@@ -173,6 +173,12 @@ std::optional<Decimal> add(const Decimal& a, const Decimal& b) {
 std::optional<Decimal> multiply(const Decimal& a, const Decimal& b) {
     if (a.isZero() || b.isZero())
         return Decimal();
+    // A series' counts are mostly powers of ten: a shift, not a product.
+    if (b.digits_ == "1")
+        return b.negative_ ? a.scaledByPowerOfTen(b.exponent_).negated()
+                           : a.scaledByPowerOfTen(b.exponent_);
+    if (a.digits_ == "1")
+        return multiply(b, a);
     if (a.digits_.size() + b.digits_.size() > Decimal::kMaxDigits + 1)
         return std::nullopt;
     std::vector<int> product(a.digits_.size() + b.digits_.size(), 0);

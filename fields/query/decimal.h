@@ -26,6 +26,10 @@ class Decimal {
 
     bool isZero() const { return digits_.empty(); }
     bool negative() const { return negative_; }
+    // Digits before the point (negative for 0.00x): how far from 1 the value lies.
+    std::int64_t integerDigits() const {
+        return isZero() ? 0 : std::int64_t(digits_.size()) + exponent_;
+    }
     // The value as a box takes it: "5.3", "-40", "15000", "0.05"; "1E400" style from far out.
     std::string text() const;
 

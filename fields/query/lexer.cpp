@@ -89,7 +89,10 @@ constexpr std::array<Operator, 14> kOperators{{{'+', TokenKind::plus},
 
 class Lexer {
   public:
-    explicit Lexer(std::string_view query) : query_(query) {}
+    explicit Lexer(std::string_view query) : query_(query) {
+        result_.tokens.reserve(16);
+        result_.numbers.reserve(4);
+    }
 
     Lexed run() {
         while (at_ < query_.size() && !result_.error) {
@@ -140,7 +143,7 @@ class Lexer {
 
     bool readConnector() {
         for (std::string_view word : kConnectors) {
-            if (query_.substr(at_, word.size()) != word)
+            if (query_[at_] != word.front() || query_.substr(at_, word.size()) != word)
                 continue;
             const bool ascii = isAsciiLetter(word.front());
             if (ascii && at_ + word.size() < query_.size() &&
@@ -168,6 +171,18 @@ class Lexer {
     int multiplierAt(std::size_t at) const {
         const int power = chineseMultiplier(pointAt(at).value);
         return power > 0 && !unitStartsAt(at) ? power : 0;
+    }
+
+    // Inside a spoken number a multiplier stays one even where a unit's name starts with it:
+    // 一万二千米 is 12000 米, while 三千米 is 3 千米 (the same amount either way).
+    int continuingMultiplierAt(std::size_t at, const std::optional<Decimal>& current,
+                               int lastMultiplier) const {
+        const int power = chineseMultiplier(pointAt(at).value);
+        if (power == 0 || !unitStartsAt(at))
+            return power;
+        const bool continues = current && !current->isZero() && lastMultiplier > power &&
+                               unitStartsAt(at + pointAt(at).length);
+        return continues ? power : 0;
     }
 
     // 两 is the digit two before a multiplier or a unit (两千, 两斤); elsewhere it is the unit
@@ -289,7 +304,8 @@ class Lexer {
                     current = Decimal::fromInteger(std::uint32_t(digit));
                     currentIsChinese = true;
                 }
-            } else if (const int power = multiplierAt(at); power > 0) {
+            } else if (const int power = continuingMultiplierAt(at, current, lastMultiplier);
+                       power > 0) {
                 const Decimal unitsOf = current.value_or(Decimal::fromInteger(1));
                 if (power < 4) {
                     section = sum(section, scale(unitsOf, power));
@@ -336,12 +352,11 @@ class Lexer {
         push(TokenKind::number, start, at_ - start, int(result_.numbers.size() - 1));
     }
 
-    void pushUnit(std::size_t length, std::vector<int> units) {
-        // Lists are shared: a long query repeats a few words many times.
-        auto [entry, added] = readingLists_.emplace(std::move(units), int(result_.readings.size()));
-        if (added)
-            result_.readings.push_back(entry->first);
-        push(TokenKind::unit, at_, length, entry->second);
+    void pushUnit(std::size_t length, const std::vector<int>& units) {
+        const int first = int(result_.readings.size());
+        result_.readings.insert(result_.readings.end(), units.begin(), units.end());
+        push(TokenKind::unit, at_, length, first);
+        result_.tokens.back().readings = std::uint16_t(units.size());
         at_ += length;
     }
 
@@ -352,7 +367,7 @@ class Lexer {
         NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        pushUnit(match.length, std::move(match.units));
+        pushUnit(match.length, match.units);
         return true;
     }
 
@@ -366,7 +381,7 @@ class Lexer {
         NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        pushUnit(match.length, std::move(match.units));
+        pushUnit(match.length, match.units);
         return true;
     }
 
@@ -397,7 +412,6 @@ class Lexer {
     std::string_view query_;
     std::size_t at_ = 0;
     Lexed result_;
-    std::map<std::vector<int>, int> readingLists_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ struct Token {
     TokenKind kind;
     std::uint32_t at = 0;     // byte offset in the query
     std::uint32_t length = 0; // bytes
-    int detail = -1;          // a number's or a unit's entry in Lexed
+    int detail = -1;          // a number's entry in Lexed, or a unit's first reading there
+    std::uint16_t readings = 0; // a unit's number of readings
 };
 
 // A number: exact where it fits a Decimal, else only `value`.
@@ -38,12 +40,12 @@ struct QueryError {
 struct Lexed {
     std::vector<Token> tokens;
     std::vector<NumberWord> numbers;
-    std::vector<std::vector<int>> readings; // a unit word's readings, the likeliest first
+    std::vector<int> readings; // each unit word's readings in turn, the likeliest first
     std::optional<QueryError> error;
 
     const NumberWord& number(const Token& token) const { return numbers[std::size_t(token.detail)]; }
-    const std::vector<int>& units(const Token& token) const {
-        return readings[std::size_t(token.detail)];
+    std::span<const int> units(const Token& token) const {
+        return {readings.data() + token.detail, token.readings};
     }
 };
 

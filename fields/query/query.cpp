@@ -13,6 +13,7 @@
 #include "fields/x87_control.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace hdb::query {
@@ -142,7 +143,7 @@ std::pair<int, std::string> intoBox(const CatalogueUnit& unit, const Amount& amo
     const Catalogue& catalogue = Catalogue::instance();
     if (unit.ownBox)
         return {unit.box, boxText(amount)};
-    if (amount.exact && unit.series >= 0) {
+    if (amount.exact() && unit.series >= 0) {
         const CatalogueSeries& series = catalogue.series(unit.series);
         for (int direction : {-1, 1}) {
             int power = 0; // the exponent of ten that one of `unit` is in the unit reached
@@ -155,21 +156,22 @@ std::pair<int, std::string> intoBox(const CatalogueUnit& unit, const Amount& amo
                 power += direction < 0 ? -*step : *step;
                 const CatalogueUnit& other = catalogue.unit(series.units[std::size_t(place)]);
                 if (other.ownBox)
-                    return {other.box, amount.exact->scaledByPowerOfTen(power).text()};
+                    return {other.box, amount.exact()->scaledByPowerOfTen(power).text()};
             }
         }
     }
     const CatalogueGroup& group = catalogue.groupOf(unit);
     const Number inHub =
-        group.plan.fields[std::size_t(unit.box)].toHub.apply(unit.toBox->apply(amount.value));
+        group.plan.fields[std::size_t(unit.box)].toHub.apply(unit.toBox->apply(amount.value()));
     return {group.plan.hub, formatValue(inHub, DisplayFormat{})};
 }
 
-std::string shownIn(const CatalogueUnit& unit, const Texts& texts) {
-    std::string text = texts.text(unit.box);
+// What a unit's line shows: its box's text, or a defined unit's value worked out from the text
+// of the box it is defined over.
+std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
     if (unit.ownBox)
-        return text;
-    const Number inBox = parseNumberOrThrow(text, ".");
+        return boxText;
+    const Number inBox = parseNumberOrThrow(boxText, ".");
     return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
 }
 
@@ -178,18 +180,25 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
-    Texts texts(group.plan.fields.size());
-    texts.setText(source, amountText);
-    recomputeGroup(group.plan, source, texts, ".");
 
-    std::vector<int> shown;
-    if (reading.target)
-        shown.push_back(*reading.target);
-    else
-        shown = group.boxUnits;
+    // Every box's text as the group's recompute leaves it; for one target, that box's alone.
+    std::vector<std::pair<int, std::string>> shown; // unit, its box's text
+    if (reading.target) {
+        const int box = catalogue.unit(*reading.target).box;
+        shown.emplace_back(*reading.target,
+                           recomputedText(group.plan, source, amountText, box, "."));
+    } else {
+        Texts texts(group.plan.fields.size());
+        texts.setText(source, amountText);
+        recomputeGroup(group.plan, source, texts, ".");
+        for (int id : group.boxUnits)
+            shown.emplace_back(id, texts.text(catalogue.unit(id).box));
+    }
+
     const std::string left(trimmed(query.substr(0, reading.amountEnd)));
     std::vector<Answer> answers;
-    for (int id : shown) {
+    answers.reserve(shown.size());
+    for (const auto& [id, boxText] : shown) {
         const CatalogueUnit& target = catalogue.unit(id);
         Answer answer;
         answer.kind = AnswerKind::conversion;
@@ -197,7 +206,7 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
         answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
         answer.amountText = amountText;
         answer.focusField = boxName(target);
-        answer.value = shownIn(target, texts);
+        answer.value = shownIn(target, boxText);
         answer.unit = target.name;
         answer.quantity = group.quantity;
         answer.text = left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
@@ -238,7 +247,8 @@ std::vector<Answer> answer(std::string_view query) {
     for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
         try {
             std::vector<Answer> more = answersFor(query, reading);
-            answers.insert(answers.end(), more.begin(), more.end());
+            answers.insert(answers.end(), std::make_move_iterator(more.begin()),
+                           std::make_move_iterator(more.end()));
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
             if (answers.empty() && &reading == &std::get<std::vector<Reading>>(read).back())
                 return {errorAnswer(query, {0, "数值超出范围"})};

@@ -5,6 +5,7 @@
 
 #include "fields/query/catalogue.h"
 #include "fields/display_format.h"
+#include "fields/powers_of_ten.h"
 #include "fields/rule.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ struct Failure {
 }
 
 Amount exactly(std::uint32_t n) {
-    return *Amount::of(Decimal::fromInteger(n));
+    return Amount::of(Decimal::fromInteger(n));
 }
 
 class GroupReader {
@@ -136,7 +137,7 @@ class GroupReader {
         measure.unitTerms = 1;
         for (;;) {
             if (nextIs(TokenKind::half)) {
-                merge(measure, {unit, *Amount::of(*Decimal::fromDigits("0.5")), here()});
+                merge(measure, {unit, Amount::of(*Decimal::fromDigits("0.5")), here()});
                 ++at_;
                 break;
             }
@@ -200,7 +201,7 @@ class GroupReader {
                                                    ? component.amount * by
                                                    : component.amount / by;
                 if (!result)
-                    fail(op.at, by.value == Number(0) && op.kind == TokenKind::divide
+                    fail(op.at, by.value() == Number(0) && op.kind == TokenKind::divide
                                     ? "不能除以零"
                                     : "数值超出范围");
                 component.amount = *result;
@@ -211,10 +212,9 @@ class GroupReader {
     Amount numberOf(const Token& token) const {
         const NumberWord& number = lexed_.number(token);
         if (number.exact) {
-            std::optional<Amount> amount = Amount::of(*number.exact);
-            if (!amount)
+            if (number.exact->integerDigits() > kMaxPowerOfTen + 1)
                 fail(token.at, "数值超出范围");
-            return *amount;
+            return Amount::of(*number.exact);
         }
         return *Amount::of(number.value);
     }
@@ -229,7 +229,7 @@ class GroupReader {
             measure.components.push_back({kScalar, numberOf(number), number.at});
         } else if (nextIs(TokenKind::half)) {
             measure.components.push_back(
-                {kScalar, *Amount::of(*Decimal::fromDigits("0.5")), here()});
+                {kScalar, Amount::of(*Decimal::fromDigits("0.5")), here()});
             ++at_;
         } else if (nextIs(TokenKind::open)) {
             if (depth >= kMaxNesting)
@@ -274,16 +274,15 @@ class GroupReader {
         const int hub = group_.boxUnits[std::size_t(group_.plan.hub)];
         std::optional<Amount> total = Amount::of(Number(0));
         for (const Component& component : measure.components) {
-            total = *total + *Amount::of(toHub(component.unit, component.amount.value));
+            total = *total + *Amount::of(toHub(component.unit, component.amount.value()));
             if (!total)
                 fail(component.at, "数值超出范围");
         }
         // The hub keeps nine decimals, as it does when a box's value reaches it.
         reading.unit = hub;
-        const std::string hubText = formatValue(total->value, DisplayFormat{});
-        reading.amount = Amount{Decimal::fromText(hubText), total->value};
-        if (reading.amount.exact)
-            reading.amount = *Amount::of(*reading.amount.exact);
+        const std::string hubText = formatValue(total->value(), DisplayFormat{});
+        const std::optional<Decimal> shown = Decimal::fromText(hubText);
+        reading.amount = shown ? Amount::of(*shown) : *total;
     }
 
     Number toHub(int unit, Number value) const {
@@ -317,11 +316,11 @@ class GroupReader {
                       inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]
                           .powerOfTen();
         const int into = decimal ? largest : deepest;
-        const Amount divisor = *Amount::of(inDeepest[std::size_t(into)]);
+        const Amount divisor = Amount::of(inDeepest[std::size_t(into)]);
         std::optional<Amount> total = exactly(0);
         for (const Component& component : measure.components) {
             const Amount count =
-                *Amount::of(inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]);
+                Amount::of(inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]);
             std::optional<Amount> part = component.amount * count;
             if (part)
                 part = *part / divisor;

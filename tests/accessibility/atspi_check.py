@@ -4,7 +4,8 @@
 #                                page tab list that is not sixteen named tabs with one selected,
 #                                on a change of tab that does not tell the old and the new tab's
 #                                selected state, on date pickers that do not report their dates,
-#                                and on an unnamed focusable object or text in the About dialog
+#                                on an unnamed find box, list of answers or answer, and on an
+#                                unnamed focusable object or text in the About dialog
 #   atspi_check.py journey APP   presses Tab, Ctrl+Tab and the arrows with xdotool and prints
 #                                what each focus change announces
 # APP is the application's name on the bus. Needs python3-pyatspi and, for the journey, xdotool.
@@ -133,6 +134,29 @@ def check_about(app):
     return [f'About dialog: {p}' for p in problems]
 
 
+def check_find(objects):
+    """The find box is named, and a query typed into it shows a named list of named answers."""
+    boxes = [a for a in objects if a.name == '查找单位或换算'
+             and a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    if len(boxes) != 1:
+        return [f'{len(boxes)} find boxes named 查找单位或换算, expected one']
+    boxes[0].queryEditableText().setTextContents('英寸')
+    lists = []
+    deadline = time.monotonic() + 5
+    while not lists and time.monotonic() < deadline:
+        time.sleep(0.2)
+        lists = [a for a in walk(boxes[0].getApplication()) if a.getRole() == pyatspi.ROLE_LIST
+                 and a.getState().contains(pyatspi.STATE_SHOWING)]
+    if len(lists) != 1:
+        return [f'typing into the find box showed {len(lists)} lists, expected one']
+    answers = [lists[0].getChildAtIndex(i) for i in range(lists[0].childCount)]
+    problems = [] if lists[0].name else ['the find list has no name']
+    if not answers or any(not a.name for a in answers):
+        problems.append(f'the find list holds {len(answers)} answers, not all named')
+    boxes[0].queryEditableText().setTextContents('')
+    return problems
+
+
 def check(app):
     problems = []
     buttons = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
@@ -157,6 +181,7 @@ def check(app):
         text = text_of(picker) or ''
         if has_value(picker) or not any(c.isdigit() for c in text):
             problems.append(f'picker {picker.name!r} reports {text!r} (value interface: {has_value(picker)})')
+    problems += check_find(objects)
     problems += check_about(app)
     for problem in problems:
         print(problem)
@@ -165,17 +190,21 @@ def check(app):
 
 
 # Keys pressed in the journey, each with what it is for.
-JOURNEY = [('Tab', 'from the start'), ('Tab', '')] + [('Tab', '')] * 6 + [
+JOURNEY = [('Tab', 'from the start'), ('Tab', ''), ('Tab', 'the find box')] + [('Tab', '')] * 6 + [
     ('Up', 'the year it selected'), ('alt+Down', 'its calendar'), ('Right', 'the next day'),
     ('Down', 'a week on'), ('Page_Down', 'a month on'), ('Escape', 'closes, date kept'),
     ('F4', 'the calendar again'), ('Left', 'the day before'), ('Return', 'picks it'),
     ('Tab', 'the other picker'), ('Tab', 'the month calendar'), ('Tab', 'onto the tabs'),
-    ('Tab', 'the About button'), ('Tab', 'the Exit button'), ('Tab', 'into the fields'),
+    ('Tab', 'the About button'), ('Tab', 'the Exit button'), ('Tab', 'the find box'),
+    ('Tab', 'into the fields'),
     ('ctrl+Tab', 'the next tab'), ('ctrl+Tab', ''), ('ctrl+shift+Tab', 'back'),
-    ('shift+Tab', 'the Exit button'), ('shift+Tab', 'the About button'),
+    ('shift+Tab', 'the find box'), ('shift+Tab', 'the Exit button'),
+    ('shift+Tab', 'the About button'),
     ('shift+Tab', 'onto the tabs'), ('Right', 'the next tab'), ('Tab', 'the About button'),
-    ('ctrl+Tab', 'the next tab'), ('Tab', 'the Exit button'), ('Tab', 'into its fields'),
-    ('F1', 'in a field: nothing'), ('shift+Tab', 'the Exit button'), ('F1', 'the About dialog'),
+    ('ctrl+Tab', 'the next tab'), ('Tab', 'the Exit button'), ('Tab', 'the find box'),
+    ('Tab', 'into its fields'),
+    ('F1', 'in a field: nothing'), ('shift+Tab', 'the find box'),
+    ('shift+Tab', 'the Exit button'), ('F1', 'the About dialog'),
     ('Return', 'closes it'),
 ]
 

@@ -4,7 +4,8 @@
 # Types a value into the first field, Tabs onto the converted ones and the first date picker,
 # changes its year and Shift+Tabs back: each value and date must be heard whole, never with a
 # character missing. Ctrl+Right at the end of a field, and the word at its end asked directly,
-# must leave the program answering; Ctrl+Tab must be heard as the next tab's name; F1 must read
+# must leave the program answering; Ctrl+Tab must be heard as the next tab's name; Ctrl+F must be
+# heard as the find box, and Down there as the first answer of a query, whole; F1 must read
 # every line of the About dialog once, and Enter close it. Prints what Orca said at each key;
 # exits 1 on a problem.
 import re
@@ -22,6 +23,10 @@ from atspi_check import find_application, walk
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?=\{|$)", re.S | re.M)
 # After a key, Orca is taken to have said all it says of it once it kept quiet this long.
 QUIET, LONGEST = 1.0, 8.0
+# The find box's name: a text box, but not a conversion field.
+FIND_BOX = '查找单位或换算'
+# A query typed into it, in letters that any keyboard map types.
+FIND_QUERY = 'inch'
 
 
 class OrcaLog:
@@ -115,6 +120,30 @@ def about_dialog(app, step, problems):
         problems.append('Return: the About dialog is still open')
 
 
+def find_answer(app, step, problems):
+    """Ctrl+F reaches the find box, whose name is heard; typed, a query shows its answers, and
+    Down makes the first one current: it must be heard whole. Escape closes the list."""
+    said = step('ctrl+f', 'ctrl+f')
+    box = focused(app)
+    if box is None or box.name != FIND_BOX:
+        problems.append(f'ctrl+f: the focus is on {box.name if box else None}, not the find box')
+        return
+    if not any(FIND_BOX in s for s in said):
+        problems.append(f'ctrl+f: {FIND_BOX!r} not heard in {said}')
+    step(f'typed {FIND_QUERY}', typed=FIND_QUERY)
+    lists = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_LIST
+             and a.getState().contains(pyatspi.STATE_SHOWING)]
+    answers = [lists[0].getChildAtIndex(i).name for i in range(lists[0].childCount)] if lists else []
+    if not answers:
+        problems.append(f'{FIND_QUERY}: no list of answers showed')
+        return
+    said = step(f'Down onto {answers[0]}', 'Down')
+    # Orca ends the line with its full stop, which heard_whole takes for a decimal point.
+    if not any(answers[0] in s for s in said):
+        problems.append(f'Down: the answer {answers[0]!r} not heard whole in {said}')
+    step('Escape', 'Escape')
+
+
 def main(name, log_path):
     # A request that never answers must fail the check, not wait for D-Bus's 25 seconds.
     Atspi.set_timeout(5000, 15000)
@@ -156,11 +185,14 @@ def main(name, log_path):
         return now, value, said
 
     try:
-        # The window starts on its tabs; Tab goes on through About and Exit to the first field.
+        # The window starts on its tabs; Tab goes on through About, Exit and the find box to the
+        # first field.
         first = None
-        for _ in range(4):
-            first, _, _ = onto('Tab', ' from the start' if first is None else '')
-            if first.getRole() == pyatspi.ROLE_TEXT:
+        for _ in range(5):
+            first, _, said = onto('Tab', ' from the start' if first is None else '')
+            if first.name == FIND_BOX and not any(FIND_BOX in s for s in said):
+                problems.append(f'Tab: the find box not heard in {said}')
+            if first.getRole() == pyatspi.ROLE_TEXT and first.name != FIND_BOX:
                 break
         step(f'typed 0.34 into {first.name}', typed='0.34')
         second, converted, _ = onto('Tab')
@@ -187,6 +219,7 @@ def main(name, log_path):
         if len(tabs) != 1 or not any(re.search(alone(tabs[0]), s) for s in said
                                      if s.strip(' .') not in quantities):
             problems.append(f'ctrl+Tab: the tab {tabs} not heard in {said}')
+        find_answer(app, step, problems)
         about_dialog(app, step, problems)
     except GLib.GError as error:  # no reply: the program no longer answers
         problems.append(f'the program no longer answers after {heard[-1][0]}: {error.message}')

@@ -66,19 +66,20 @@ TEST(QueryAgreement, EveryUnitAnswersWhatItsBoxesShow) {
                     }
                     EXPECT_EQ(compared, int(group.fields.size())) << query;
 
-                    // and with a target: the next box along
-                    const int next = (sender + 1) % int(group.fields.size());
-                    const std::string toNext =
-                        query + " to " + pages::unitName(group.fields[std::size_t(next)]);
-                    bool found = false;
-                    for (const query::Answer& answer : query::answer(toNext))
-                        if (answer.page == page && answer.sourceField == from.name) {
-                            const std::vector<std::string> boxes =
-                                boxesAfterTyping(group, sender, answer.amountText);
-                            EXPECT_EQ(answer.value, boxes[std::size_t(next)]) << toNext;
-                            found = true;
-                        }
-                    EXPECT_TRUE(found) << toNext;
+                    // and with a target: each box in turn
+                    for (std::size_t target = 0; target < group.fields.size(); ++target) {
+                        const std::string toTarget =
+                            query + " to " + pages::unitName(group.fields[target]);
+                        bool found = false;
+                        for (const query::Answer& answer : query::answer(toTarget))
+                            if (answer.page == page && answer.sourceField == from.name) {
+                                const std::vector<std::string> boxes =
+                                    boxesAfterTyping(group, sender, answer.amountText);
+                                EXPECT_EQ(answer.value, boxes[target]) << toTarget;
+                                found = true;
+                            }
+                        EXPECT_TRUE(found) << toTarget;
+                    }
                 }
             }
         }

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"2升 to ml", "2升 = 2000 毫升（容积）"},
         LineCase{"3公斤 to 克", "3公斤 = 3000 克（质量）"},
         LineCase{"3千米 to 米", "3千米 = 3000 米（长度）"},
+        LineCase{"两千米 to 米", "两千米 = 2000 米（长度）"},
+        LineCase{"一万二千米 to 米", "一万二千米 = 12000 米（长度）"},
+        LineCase{"一万二千克 to 千克", "一万二千克 = 12 千克(公斤)（质量）"},
+        LineCase{"三百二十千米 to 米", "三百二十千米 = 320000 米（长度）"},
         LineCase{"10 m2 to 平方厘米", "10 m2 = 100000 平方厘米（面积）"},
         LineCase{"10 m² to 平方厘米", "10 m² = 100000 平方厘米（面积）"},
         LineCase{"1 cm3 to cm³", "1 cm3 = 1 立方厘米（体积）"},
@@ -130,7 +134,7 @@ TEST(QueryReadings, ListsEveryReadingOfAnAmbiguousWord) {
     for (const Answer& a : answers)
         if (quantities.empty() || quantities.back() != a.quantity)
             quantities.push_back(a.quantity);
-    EXPECT_EQ(quantities, (std::vector<std::string>{"时间", "质量", "长度", "面积"}));
+    EXPECT_EQ(quantities, (std::vector<std::string>{"时间", "长度", "质量", "面积"}));
     EXPECT_EQ(answers.front().text, "3分 = 180 秒（时间）");
 
     EXPECT_EQ(lines("3分 to 秒"), (std::vector<std::string>{"3分 = 180 秒（时间）"}));

@@ -13,24 +13,28 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parser fuzz_roundtrip fuzz_recompute fuzz_extended)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parser fuzz_roundtrip fuzz_recompute fuzz_extended fuzz_query)
 
 # Longest input per target: the parser gets room for a digit string beyond the number
 # type's range (about 4933 digits); a value needs eleven bytes; a typed text a few hundred;
-# two 80-bit operands after a shape byte are 21 bytes.
+# two 80-bit operands after a shape byte are 21 bytes; a query, room for long mixes and
+# sums, so that work beyond linear in its length shows as a timeout.
 max_len_of() {
   case $1 in
     fuzz_parser) echo 6000 ;;
     fuzz_roundtrip) echo 64 ;;
     fuzz_extended) echo 21 ;;
+    fuzz_query) echo 4096 ;;
     *) echo 256 ;;
   esac
 }
 
-# Texts are cut from pieces of field texts; raw encodings from pieces of 80-bit patterns.
+# Texts are cut from pieces of field texts; raw encodings from pieces of 80-bit patterns;
+# queries from the language's words.
 dict_of() {
   case $1 in
     fuzz_extended) echo "$here/extended.dict" ;;
+    fuzz_query) echo "$here/query.dict" ;;
     *) echo "$here/number.dict" ;;
   esac
 }

@@ -3,6 +3,7 @@
 // of every tab as it was, and reports nothing.
 #include "app/error_reporter.h"
 #include "app/main_window.h"
+#include "app/number_field.h"
 #include "app/page_control.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
@@ -54,9 +55,10 @@ TEST(ChangedText, KeysThatChangeNoTextLeaveEveryFieldAsItWas) {
         const QStringList typed = everyText(window);
 
         // Twice round the page, forward and back, with every still key in every field (on
-        // the tab strip, which is a stop too, the arrows would change the tab).
+        // the tab strip, which is a stop too, the arrows would change the tab; in the find box,
+        // another stop, F1 opens the About dialog).
         for (int step = 0; step < 2 * int(fields.size()); ++step) {
-            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            if (qobject_cast<NumberField*>(QApplication::focusWidget()))
                 for (Qt::Key key : stillKeys)
                     press(&window, key);
             press(&window, Qt::Key_Tab);

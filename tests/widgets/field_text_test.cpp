@@ -2,9 +2,10 @@
 // offset from 0 to past the end. Every request answers, with the item that holds the offset:
 // Qt 6.4's line edit never answered a word asked at the end of its text and hung the program.
 // And every character lies in the attribute run asked at its offset: Orca reads a text run by
-// run, and read "0.3" for "0.34" from runs that held nothing.
+// run, and read "0.3" for "0.34" from runs that held nothing. The find box answers the same way.
 #include "app/accessibility.h"
 #include "app/date_picker.h"
+#include "app/find_box.h"
 #include "app/number_field.h"
 
 #include <QAccessible>
@@ -133,32 +134,40 @@ const Request kRequests[] = {
     {"90", Ask::At, -5, WordBoundary, -1, -1},
 };
 
-TEST(FieldText, EveryRequestAnswersWithTheItemAtItsOffset) {
-    installAccessibleInterfaces();
-    NumberField field;
+// Asks `field` for request `r`, under a watchdog, and checks the item answered.
+void askAndCheck(QLineEdit& field, const Request& r) {
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
     ASSERT_NE(text, nullptr);
-    for (const Request& r : kRequests) {
-        field.setText(QString::fromUtf8(r.text));
-        const std::string request = std::string(nameOf(r.ask)) + " offset " +
-                                    std::to_string(r.offset) + " by " + nameOf(r.boundary) +
-                                    " in \"" + r.text + "\"";
-        SCOPED_TRACE(request);
-        int start = -9, end = -9;
-        QString answer;
-        {
-            Watchdog watchdog(request);
-            if (r.ask == Ask::At)
-                answer = text->textAtOffset(r.offset, r.boundary, &start, &end);
-            else if (r.ask == Ask::Before)
-                answer = text->textBeforeOffset(r.offset, r.boundary, &start, &end);
-            else
-                answer = text->textAfterOffset(r.offset, r.boundary, &start, &end);
-        }
-        EXPECT_EQ(start, r.start);
-        EXPECT_EQ(end, r.end);
-        EXPECT_EQ(answer, field.text().mid(std::max(start, 0), end - start));
+    field.setText(QString::fromUtf8(r.text));
+    const std::string request = std::string(field.metaObject()->className()) + ": " +
+                                nameOf(r.ask) + " offset " + std::to_string(r.offset) + " by " +
+                                nameOf(r.boundary) + " in \"" + r.text + "\"";
+    SCOPED_TRACE(request);
+    int start = -9, end = -9;
+    QString answer;
+    {
+        Watchdog watchdog(request);
+        if (r.ask == Ask::At)
+            answer = text->textAtOffset(r.offset, r.boundary, &start, &end);
+        else if (r.ask == Ask::Before)
+            answer = text->textBeforeOffset(r.offset, r.boundary, &start, &end);
+        else
+            answer = text->textAfterOffset(r.offset, r.boundary, &start, &end);
     }
+    EXPECT_EQ(start, r.start);
+    EXPECT_EQ(end, r.end);
+    EXPECT_EQ(answer, field.text().mid(std::max(start, 0), end - start));
+}
+
+// The conversion fields and the find box alike.
+TEST(FieldText, EveryRequestAnswersWithTheItemAtItsOffset) {
+    installAccessibleInterfaces();
+    NumberField number;
+    QWidget window;
+    FindBox find(&window, &window);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(&number), static_cast<QLineEdit*>(&find)})
+        for (const Request& r : kRequests)
+            askAndCheck(*field, r);
 }
 
 // -2 asks for the item at the caret, wherever the focus put it.
@@ -176,13 +185,18 @@ TEST(FieldText, TheCaretsOffsetIsTheCaretsItem) {
     EXPECT_EQ(start, 8);
 }
 
-// The fields and the date pickers alike: Orca reads a value or a date as the runs it is told.
+// The fields, the find box and the date pickers alike: Orca reads a value, a query or a date as
+// the runs it is told ("inc" for "inch" in a plain line edit).
 TEST(FieldText, EveryCharacterLiesInTheRunAskedAtItsOffset) {
     installAccessibleInterfaces();
     NumberField field;
     field.setText(QStringLiteral("0.34"));
+    QWidget window;
+    FindBox find(&window, &window);
+    find.setText(QStringLiteral("inch"));
     DatePicker picker;
-    for (QObject* box : {static_cast<QObject*>(&field), static_cast<QObject*>(&picker)}) {
+    for (QObject* box : {static_cast<QObject*>(&field), static_cast<QObject*>(&find),
+                         static_cast<QObject*>(&picker)}) {
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(box)->textInterface();
         ASSERT_NE(text, nullptr);

@@ -118,9 +118,9 @@ TEST_F(MainWindowTest, ExitButtonStopsTheBannerOnceAndCloses) {
 }
 
 // The tool buttons keep a speed button's click, which leaves the focus where it was, but Tab
-// reaches them right after the tabs, Space presses them, Ctrl+Tab changes pages from them as from
-// anywhere, and F1 opens About from anywhere but a
-// conversion field, which keeps the key to itself as it keeps every key that types nothing.
+// reaches them right after the tabs (then the find box), Space presses them, Ctrl+Tab changes pages
+// from them as from anywhere, and F1 opens About from anywhere but a conversion field, which keeps
+// the key to itself as it keeps every key that types nothing.
 TEST_F(MainWindowTest, AboutAndExitAreReachedByTheKeyboard) {
     int aboutShown = 0;
     MainWindow::Options options;
@@ -155,8 +155,11 @@ TEST_F(MainWindowTest, AboutAndExitAreReachedByTheKeyboard) {
     EXPECT_TRUE(exit->hasFocus());
     QTest::keyClick(keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->pageControl()->currentIndex(), 0);
+    QTest::keyClick(keys, Qt::Key_Tab); // the find box comes between Exit and the fields
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(window.get(), "edFind"));
     QTest::keyClick(keys, Qt::Key_Tab);
     EXPECT_TRUE(field("edSec")->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(exit->hasFocus());
     child<QDateEdit>(window.get(), "DateTimePicker1")->setFocus(Qt::TabFocusReason);

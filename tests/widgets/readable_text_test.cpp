@@ -1,7 +1,8 @@
-// Every text of every tab and of the About dialog can be read: against what is drawn behind it
-// it keeps a contrast of 4.5:1 in light and dark palettes, and it fits its place, apart from
-// the others, whatever font a desktop theme puts on the application.
+// Every text of every tab, of the find box and its list and of the About dialog can be read:
+// against what is drawn behind it it keeps a contrast of 4.5:1 in light and dark palettes, and it
+// fits its place, apart from the others, whatever font a desktop theme puts on the application.
 #include "app/about_dialog.h"
+#include "app/find_box.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/quiet_banner.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -200,6 +202,46 @@ TEST_P(ReadableText, InTheAboutDialogWithItsMemo) {
     QTest::mouseDClick(child<QLabel>(&dialog, "ProgramIcon"), Qt::LeftButton);
     ASSERT_TRUE(child<QPlainTextEdit>(&dialog, "Memo1")->isVisible());
     expectReadable(&dialog);
+}
+
+// The find box's example while it is empty, and the list's lines, the current one too, with
+// the selection blue of Qt's own style, in which white reads at 3.4:1.
+TEST_P(ReadableText, InTheFindBoxAndItsList) {
+    MainWindow window(std::make_unique<QuietBanner>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPalette scheme = paletteOf(GetParam());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        scheme.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+        scheme.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(scheme);
+    QApplication::processEvents();
+    auto* find = child<FindBox>(&window, "edFind");
+    const QImage empty = window.grab().toImage();
+    const QColor example = find->palette().color(QPalette::PlaceholderText);
+    const QColor box = backgroundIn(empty, QRect(find->mapTo(&window, QPoint()), find->size()));
+    EXPECT_GE(contrastRatio(example, box), kReadableContrast)
+        << example.name().toStdString() << " on " << box.name().toStdString();
+
+    find->setText(QStringLiteral("xyz"));
+    QListWidget* list = find->list();
+    ASSERT_TRUE(find->listOpen());
+    list->setCurrentRow(0);
+    QApplication::processEvents();
+    const QImage open = window.grab().toImage();
+    const QRect line =
+        list->visualItemRect(list->item(0)).translated(list->viewport()->mapTo(&window, QPoint()));
+    const QColor current = backgroundIn(open, line);
+    EXPECT_GE(contrastRatio(list->palette().color(QPalette::HighlightedText), current),
+              kReadableContrast)
+        << "the current line on " << current.name().toStdString();
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    QApplication::processEvents();
+    const QColor plain = backgroundIn(window.grab().toImage(), line);
+    EXPECT_GE(contrastRatio(list->palette().color(QPalette::Text), plain), kReadableContrast)
+        << "a line on " << plain.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ReadableText, ::testing::ValuesIn(kSchemes),

@@ -4,6 +4,7 @@
 
 #include "app/about_dialog.h"
 #include "app/error_reporter.h"
+#include "app/find_box.h"
 #include "app/main_window.h"
 #include "app/number_field.h"
 #include "app/page_control.h"
@@ -13,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPixmap>
 #include <QTest>
@@ -142,6 +144,10 @@ void ReplayDriver::run(const QString& line) {
         screenshot(rest);
     else if (command == "about" && rest.isEmpty())
         about();
+    else if (command == "find")
+        find(rest);
+    else if (command == "choose")
+        choose(rest);
     else
         complain(QStringLiteral("unknown command: ") + line);
     settle();
@@ -293,6 +299,36 @@ void ReplayDriver::screenshot(const QString& file) {
 void ReplayDriver::about() {
     auto* button = window_->findChild<QToolButton*>(QStringLiteral("SpeedButton7"));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// "find TEXT": Ctrl+F, then TEXT in place of the box's text as one edit; prints the list's
+// lines as they show, "find N: LINE" from 1.
+void ReplayDriver::find(const QString& text) {
+    sendKey(Qt::Key_F, QString(QChar(6)), Qt::ControlModifier);
+    FindBox* box = window_->findBox();
+    if (QApplication::focusWidget() != box)
+        return complain(QStringLiteral("the find box did not take the focus"));
+    box->selectAll();
+    box->insert(text);
+    settle();
+    const QListWidget* list = box->list();
+    if (!box->listOpen())
+        return;
+    for (int row = 0; row < list->count(); ++row)
+        out_ << "find " << row + 1 << ": " << list->item(row)->text() << '\n';
+}
+
+// "choose N": answer N of the open list made current and Enter pressed on it.
+void ReplayDriver::choose(const QString& argument) {
+    FindBox* box = window_->findBox();
+    bool ok = false;
+    const int number = argument.toInt(&ok);
+    if (!ok || !box->listOpen() || number < 1 || number > box->list()->count())
+        return complain(QStringLiteral("unknown answer: ") + argument);
+    if (QApplication::focusWidget() != box)
+        return complain(QStringLiteral("the find box does not have the focus"));
+    box->list()->setCurrentRow(number - 1);
+    sendKey(Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
 }
 
 } // namespace hdb

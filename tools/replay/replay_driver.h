@@ -1,6 +1,6 @@
 // The replay driver: runs the real main window offscreen and carries out one text command
 // per line (tab, focus, click, type, key, paste, paste-times, get, cursor, dump, date, reset,
-// screenshot, about).
+// screenshot, about, find, choose).
 #pragma once
 
 #include <QString>
@@ -48,6 +48,8 @@ class ReplayDriver {
     void date(const QString& name, const QString& isoDate);
     void screenshot(const QString& file);
     void about();
+    void find(const QString& text);
+    void choose(const QString& argument);
 
     QTextStream& out_;
     QTextStream& err_;
