@@ -119,7 +119,7 @@ export function bindFields(loading, report) {
   bind.enter = (id, text) => {
     const place = places.get(id);
     if (!place || core === null) return;
-    place.input.value = text;
+    place.input.value = text.replace('.', decimalSeparator); // as the full stop key would type it
     recompute(place.input, place.page, place.group, place.field);
   };
   return bind;

@@ -78,18 +78,20 @@ export function bindFind(box, list, status, loading, go) {
     if (event.isComposing) return;
     const last = answers.length - 1;
     switch (event.key) {
+    // Down reaches the first line; Up and Down stop at the list's ends.
     case 'ArrowDown':
       if (list.hidden) show(true); else setActive(Math.min(active + 1, last));
       break;
     case 'ArrowUp':
-      if (list.hidden) show(true); else setActive(active < 0 ? last : active - 1);
+      if (list.hidden) show(true); else if (active > 0) setActive(active - 1);
       break;
     case 'Enter':
       if (list.hidden) return;
       choose(Math.max(active, 0)); // the likeliest answer unless another is chosen
       break;
-    case 'Escape':
-      if (list.hidden) { box.value = ''; update(); } else show(false);
+    case 'Escape': // closes the list and keeps the query
+      if (list.hidden) return;
+      show(false);
       break;
     default:
       return;

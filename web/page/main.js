@@ -89,11 +89,14 @@ async function start() {
   fill(0);
   await nextTask();
   const select = bindTabs(tabs, sheets, fill);
-  // Choosing an answer: its tab, its amount typed into its unit's box, the focus on its target.
+  // Choosing an answer: its tab, its amount typed into its unit's box, the focus on its target
+  // with the target's value selected.
   const go = (answer) => {
     select(answer.page, false);
     if (answer.sourceField !== '') bind.enter(answer.sourceField, answer.amountText);
-    document.getElementById(answer.focusField)?.focus();
+    const target = document.getElementById(answer.focusField);
+    target?.focus();
+    target?.select();
   };
   const found = bindFind(document.getElementById('find'), document.getElementById('find-list'),
     document.getElementById('find-status'), core, go);

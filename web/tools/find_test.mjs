@@ -110,11 +110,16 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
     walked.push([active, selected]);
   }
   expect('Down, Down, Up in the list', walked, [[1, 1], [2, 2], [1, 1]]);
-  // Escape closes the list, a second one empties the box; an edit opens it again.
+  // Up and Down stop at the list's ends.
+  for (let i = 0; i <= readings.lines.length; ++i) await page.press('ArrowDown');
+  const atEnd = (await state(page)).active;
+  for (let i = 0; i <= readings.lines.length; ++i) await page.press('ArrowUp');
+  expect('Down and Up past the ends', [atEnd, (await state(page)).active], [readings.lines.length, 1]);
+  // Escape closes the list and keeps the query; an edit opens it again.
   await page.press('Escape');
   expect('Escape with the list open', { ...(await state(page)), lines: null }, { focused: true, expanded: 'false', listShown: false, lines: null, active: 0, selected: 0, dialog: false });
-  await page.press('Escape');
-  expect('Escape again', await page.evaluate(() => document.getElementById('find').value), '');
+  expect('Escape keeps the query', await page.evaluate(() => document.getElementById('find').value), '分');
+  await control(page, 'a');
   await type(page, '英寸');
   expect('typing again opens the list', (await state(page)).expanded, 'true');
   // Ctrl+K from a button, the About button, also reaches it, its text selected to be typed over.
@@ -143,6 +148,10 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
     await page.press('Enter');
     const chosen = await pageState(page);
     expect(`Enter on "${query}": tab and focus`, [chosen.tab, chosen.focused], [tab, target]);
+    expect(`Enter on "${query}": the target's value selected`, await page.evaluate(() => {
+      const box = document.activeElement;
+      return box.selectionStart === 0 && box.selectionEnd === box.value.length;
+    }), true);
     expect(`Enter on "${query}": the list closed`, (await state(page)).expanded, 'false');
     expect(`the chosen line "${chosenLine}" shows ${unit}'s box`, chosenLine?.includes(` ${chosen.values[target]} ${unit}`), true);
     await ready(page);
@@ -167,6 +176,15 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
   await page.press('Enter');
   const afterError = await state(page);
   expect('Enter on an error', { focused: afterError.focused, dialog: afterError.dialog }, { focused: true, dialog: false });
+});
+
+// A German browser: the amount goes in with the decimal comma, as its full stop key types it.
+await withPage({ locale: 'de-DE' }, { width: 1280, height: 800 }, async (page) => {
+  await find(page, '1.5米 to 厘米');
+  await page.press('Enter');
+  const chosen = await pageState(page);
+  expect('de-DE: 1.5米 to 厘米 chosen', [chosen.values.edM, chosen.values.edCm, await page.evaluate(() => document.getElementById('error').open)],
+    ['1,5', '150', false]);
 });
 
 // --- Links ----------------------------------------------------------------------------------
