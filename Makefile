@@ -129,7 +129,8 @@ web-test: web test-locales
 
 # The README's pictures of the web edition: every tab and the About dialog at 1280x800 and at a
 # phone's 390x844, the error dialog in both, and in each engine a tablet, a landscape phone, a
-# 1920x1080 desktop, the dark scheme and forced colours (web/tools/screenshots.mjs).
+# 1920x1080 desktop, the dark scheme and forced colours, and the find box's list open on a
+# phone, a tablet and a desktop, light and dark (web/tools/screenshots.mjs).
 web-screenshots: web test-locales
 	cd web && npm ci --no-audit --no-fund --loglevel=error
 	mkdir -p docs/screenshots/web

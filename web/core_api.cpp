@@ -4,6 +4,7 @@
 #include "fields/key_filter.h"
 #include "pages/date_span.h"
 #include "web/json_writer.h"
+#include "web/query_json.h"
 #include "web/session.h"
 #include "web/tables_json.h"
 
@@ -71,6 +72,11 @@ HDB_EXPORT const char* hdb_date_span(int fromYear, int fromMonth, int fromDay, i
         .member("year", hdb::pages::yearCaption(shortDate, hdb::pages::daysIntoYear(to), separator))
         .endObject();
     return answer(json.text());
+}
+
+// The find box's answers to `text` (see query_json.h).
+HDB_EXPORT const char* hdb_query(const char* text) {
+    return answer(hdb::web::queryJson(text));
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 // shows, held to what the desktop window does with the same tables.
 #include "pages/pages.h"
 #include "web/json_writer.h"
+#include "web/query_json.h"
 #include "web/session.h"
 #include "web/tables_json.h"
 
@@ -94,6 +95,37 @@ TEST(WebSession, StartTextsCountAsSettledAndResetRestoresThem) {
               R"({"recomputed":false,"writes":[],"error":null})");
     EXPECT_EQ(session.keyRelease(99, 0, 0, "1", "."),
               R"({"recomputed":false,"writes":[],"error":null})");
+}
+
+// The find box's answers: every member the page acts on, in the order the page reads them.
+TEST(WebQuery, AnswersAsTheFindListShowsThem) {
+    struct Case {
+        const char* query;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"", "[]"},
+        {" \t ", "[]"},
+        {"1.5米 to 厘米",
+         R"([{"kind":"conversion","text":"1.5米 = 150 厘米（长度）","page":1,"sourceField":"edM",)"
+         R"("amountText":"1.5","focusField":"edCm","position":0}])"},
+        {"英寸", R"([{"kind":"unit","text":"英寸（长度）— “长度”页","page":1,"sourceField":"",)"
+                 R"("amountText":"","focusField":"edInch","position":0}])"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(queryJson(c.query), c.json) << c.query;
+}
+
+// An error goes nowhere and says where its fault lies; the query's own quotes and backslashes,
+// which it may repeat, stay inside its text.
+TEST(WebQuery, ErrorsGoNowhereAndKeepTheQuerysQuotes) {
+    const std::string error = queryJson("xyz\"\\");
+    EXPECT_EQ(error.rfind(R"([{"kind":"error","text":"第1个字：)", 0), 0u) << error;
+    EXPECT_NE(error.find(R"(","page":-1,"sourceField":"","amountText":"","focusField":"",)"
+                         R"("position":1}])"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(error.find(R"(z"\)"), std::string::npos) << error;
 }
 
 } // namespace

@@ -29,5 +29,7 @@ export async function loadCore(source) {
       JSON.parse(call('hdb_date_span', 'string',
         ['number', 'number', 'number', 'number', 'number', 'number', 'string', 'string'],
         [...from, ...to, shortDate, separator])),
+    // [{kind, text, page, sourceField, amountText, focusField, position}]: the find box's answers.
+    query: (text) => JSON.parse(call('hdb_query', 'string', ['string'], [text])),
   };
 }

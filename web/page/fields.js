@@ -22,11 +22,12 @@ function typedCharacter(event) {
   }
 }
 
-// The binding of the fields: bind(groups, page) binds the [group][field] inputs of one page;
-// `report(message, after)` shows an error dialog. The fields stand before the core has loaded
-// (`loading`, a promise of it), and take no edits until it has: they are read-only till then,
-// and drawn so (style.css), so that no key is lost without a sign: the core's key filter must
-// see every key, and until it has loaded there is no filter to keep keys for.
+// The binding of the fields: bind(groups, page) binds the [group][field] inputs of one page, and
+// bind.enter(id, text) puts `text` into box `id` as typed and recomputes as its key release
+// would; `report(message, after)` shows an error dialog. The fields stand before the core has
+// loaded (`loading`, a promise of it), and take no edits until it has: they are read-only till
+// then, and drawn so (style.css), so that no key is lost without a sign: the core's key filter
+// must see every key, and until it has loaded there is no filter to keep keys for.
 export function bindFields(loading, report) {
   let core = null;
   const inputs = [];
@@ -45,6 +46,8 @@ export function bindFields(loading, report) {
   let keysDown = 0;
 
   const pages = [];
+  // Every bound box by its name: where the find box's choice types its amount.
+  const places = new Map();
 
   function recompute(input, page, group, field) {
     const answer = core.keyRelease(page, group, field, input.value, decimalSeparator);
@@ -60,6 +63,7 @@ export function bindFields(loading, report) {
 
   const bindInput = (input, page, group, field) => {
     inputs.push(input);
+    places.set(input.id, { input, page, group, field });
     input.readOnly = core === null;
     input.addEventListener('keydown', (event) => {
       if (core === null) return; // read-only, and drawn so, until the core has loaded
@@ -108,8 +112,15 @@ export function bindFields(loading, report) {
     input.addEventListener('blur', () => { keysDown = 0; refreshShortened(input); });
   };
 
-  return (groups, page) => {
+  const bind = (groups, page) => {
     pages[page] = groups;
     groups.forEach((inputs, group) => inputs.forEach((input, field) => bindInput(input, page, group, field)));
   };
+  bind.enter = (id, text) => {
+    const place = places.get(id);
+    if (!place || core === null) return;
+    place.input.value = text.replace('.', decimalSeparator); // as the full stop key would type it
+    recompute(place.input, place.page, place.group, place.field);
+  };
+  return bind;
 }

@@ -6,6 +6,7 @@ import { buildTabs, fillSheet } from './build_page.js';
 import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
+import { bindFind } from './find.js';
 import { forgetFieldMetrics, refreshAllShortened } from './shortened.js';
 
 // The single file carries the module's bytes inline; the hosted site's head started the
@@ -35,7 +36,7 @@ function placeChosenRow(tabs, index) {
 }
 
 // The tab list itself takes no Tab stop (index.html): Firefox would stop on a phone's
-// scrolling row of tabs before the chosen tab.
+// scrolling row of tabs before the chosen tab. Returns select(index, focus).
 function bindTabs(tabs, sheets, fill) {
   const select = (index, focus) => {
     fill(index); // a tab chosen before its turn is built now
@@ -65,6 +66,7 @@ function bindTabs(tabs, sheets, fill) {
     });
   });
   select(0, false);
+  return select;
 }
 
 const nextTask = () => new Promise((done) => setTimeout(done));
@@ -86,7 +88,18 @@ async function start() {
   await nextTask();
   fill(0);
   await nextTask();
-  bindTabs(tabs, sheets, fill);
+  const select = bindTabs(tabs, sheets, fill);
+  // Choosing an answer: its tab, its amount typed into its unit's box, the focus on its target
+  // with the target's value selected.
+  const go = (answer) => {
+    select(answer.page, false);
+    if (answer.sourceField !== '') bind.enter(answer.sourceField, answer.amountText);
+    const target = document.getElementById(answer.focusField);
+    target?.focus();
+    target?.select();
+  };
+  const found = bindFind(document.getElementById('find'), document.getElementById('find-list'),
+    document.getElementById('find-status'), core, go);
   // For the figures: when the first tab first takes edits.
   core.then(() => { window.hengdubaoUsableAt = performance.now(); });
   await nextTask();
@@ -103,6 +116,7 @@ async function start() {
   };
   new ResizeObserver(refreshAll).observe(document.body);
   await core;
+  await found; // a link's query answered
   document.body.classList.add('ready');
   window.hengdubaoReadyAt = performance.now(); // for the tests and the figures: all fields stand
   // The hosted site keeps working offline: its service worker keeps every file it fetched.

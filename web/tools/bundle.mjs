@@ -5,7 +5,13 @@
 //                       module fetched from the page's head and compiled as it downloads, every file but the
 //                       page, its manifest and its service worker named by its content's hash,
 //                       a web app manifest and a service worker that keeps what the page fetched.
+//   OUT/opensearch.xml and OUT/site/opensearch.xml
+//                       the OpenSearch descriptions that let a browser add the page, beside
+//                       each, as a search engine of its address bar ("?q={searchTerms}"); the
+//                       page links them, and works as well without them.
 // Usage: node bundle.mjs PAGE_DIR CORE_DIR ICON_DIR OUT
+// Environment: HENGDUBAO_SITE_URL, the address the site will be served from ("https://…/"): the
+// descriptions' templates are then absolute, as Firefox wants them; else relative to the page.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
@@ -17,7 +23,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 const contentHash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
 // The page's modules in the order their imports need them; main.js starts the page.
-const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'main.js'];
+const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'find.js', 'main.js'];
 const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
 const description = '衡度宝：单位换算。时间、长度、面积、体积、容积、质量、速度、温度、压强等十六类，' +
@@ -52,6 +58,25 @@ function singleScript() {
   return [core, ...modules.map((name) => strip(read(pageDir, name)))].join('\n');
 }
 
+// The OpenSearch description of `page`, an address relative to the description's own.
+const kSiteUrl = process.env.HENGDUBAO_SITE_URL;
+const kSearchLink = '<link rel="search" type="application/opensearchdescription+xml" title="衡度宝" href="opensearch.xml">';
+function writeOpenSearch(dir, page) {
+  const icon = readFileSync(join(iconDir, 'hengdubao.svg')).toString('base64');
+  const address = escapeHtml(kSiteUrl ? new URL(page, kSiteUrl).href : page).replace(/"/g, '&quot;');
+  writeFileSync(join(dir, 'opensearch.xml'), `<?xml version="1.0" encoding="UTF-8"?>
+<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/" xmlns:moz="http://www.mozilla.org/2006/browser/search/">
+  <ShortName>衡度宝</ShortName>
+  <Description>单位换算：输入“5尺3寸 to 米”“一斤二两”或单位的名称</Description>
+  <InputEncoding>UTF-8</InputEncoding>
+  <Language>zh-CN</Language>
+  <Image width="16" height="16" type="image/svg+xml">data:image/svg+xml;base64,${icon}</Image>
+  <Url type="text/html" method="get" template="${address}?q={searchTerms}"/>
+  <moz:SearchForm>${address}</moz:SearchForm>
+</OpenSearchDescription>
+`);
+}
+
 const head = (extra) => [
   `<meta name="description" content="${description}">`,
   ...Object.entries(themeColours).map(([scheme, colour]) =>
@@ -69,7 +94,7 @@ function writeSingleFile() {
   const html = fill(template, {
     CSP: `<meta http-equiv="Content-Security-Policy" content="${csp}">`,
     STYLE: `<style>${styleText}</style>`,
-    HEAD: head([`<link rel="icon" href="data:image/svg+xml;base64,${favicon}">`]),
+    HEAD: head([`<link rel="icon" href="data:image/svg+xml;base64,${favicon}">`, kSearchLink]),
     ABOUT_ICON: aboutIcon,
     BANNER: banner,
     TABLES: tables,
@@ -77,6 +102,7 @@ function writeSingleFile() {
       `<script type="module">${script}</script>`,
   }, dataUri);
   writeFileSync(join(out, 'hengdubao.html'), html);
+  writeOpenSearch(out, 'hengdubao.html');
 }
 
 // Writes `bytes` as NAME.HASH.EXT and returns that name.
@@ -133,12 +159,15 @@ function writeSite() {
       `<link rel="icon" href="${named['hengdubao.svg']}" type="image/svg+xml">`,
       `<link rel="apple-touch-icon" href="${named['hengdubao-192.png']}">`,
       '<link rel="manifest" href="manifest.webmanifest">',
+      kSearchLink,
     ]),
     ABOUT_ICON: aboutIcon,
     BANNER: banner,
     TABLES: tables,
     SCRIPT: `<script type="module" src="${named.script}"></script>`,
   }, (name) => named[name]));
+  // Not kept by the service worker: only the browser asks for it, when it adds the page.
+  writeOpenSearch(site, './');
   // The cache's name changes with the files, so a new build replaces the old cache.
   const files = ['./', 'manifest.webmanifest', ...Object.values(named)];
   const version = createHash('sha256');

@@ -253,7 +253,10 @@ function webKitPage(driver, closed) {
     },
     keyDown: (key) => driver.actions().keyDown(keyOf(key)).perform(),
     keyUp: (key) => driver.actions().keyUp(keyOf(key)).perform(),
-    press: (key) => driver.actions().keyDown(keyOf(key)).keyUp(keyOf(key)).perform(),
+    // WebKitWebDriver types a capital letter as its small one unless Shift is held, as a user does.
+    press: (key) => (/^[A-Z]$/.test(key)
+      ? driver.actions().keyDown(kWebDriverKeys.Shift).keyDown(key).keyUp(key).keyUp(kWebDriverKeys.Shift).perform()
+      : driver.actions().keyDown(keyOf(key)).keyUp(keyOf(key)).perform()),
     click(selector, options) { return clickElement(this, selector, options); },
     async clickAt(x, y, count = 1) {
       let actions = driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' });

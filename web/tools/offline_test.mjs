@@ -1,7 +1,8 @@
 // The hosted site keeps working offline, in one engine: loaded once from a static server on
 // 127.0.0.1, it must load and convert again after that server has stopped. Its service worker
 // must have taken what the first visit fetched from the browser's cache: no file was asked of
-// the server twice. In Chromium the site must also be installable as an app.
+// the server twice. A link with a query (?q=) loads offline as well. In Chromium the site must
+// also be installable as an app.
 // Usage: node offline_test.mjs SITE_DIR [chromium|firefox|webkit]
 import { resolve } from 'node:path';
 import { launch } from './engines.mjs';
@@ -45,6 +46,11 @@ try {
   await page.press('1');
   const mu = await page.evaluate(() => document.getElementById('edMu2').value);
   if (mu !== '1500') failure ??= `after the server stopped, 1 平方公里 showed ${mu} 亩, not 1500`;
+  // A search from the address bar (?q=) while offline: the same cached page answers it.
+  await page.goto(`${url}?q=${encodeURIComponent('英寸')}`);
+  await waitFor(page, () => document.body?.classList.contains('ready') ?? false, 'the load of ?q= without the server', 10000);
+  const lines = await page.evaluate(() => document.querySelectorAll('#find-list [role="option"]').length);
+  if (lines === 0) failure ??= 'after the server stopped, ?q=英寸 showed no answer';
 } catch (error) {
   failure = `the site did not load again without its server: ${error.message}`;
 } finally {

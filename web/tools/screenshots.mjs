@@ -1,6 +1,8 @@
 // The README's pictures of the web edition on other screens, in one engine: a tablet and a
 // landscape phone (touch screens), a 1920x1080 desktop, the dark colour scheme and, where the
-// engine can emulate them, forced colours. Each shows a tab with a value typed.
+// engine can emulate them, forced colours. Each shows a tab with a value typed. Then the find
+// box with its list open on a phone, a tablet and a desktop, in the light and the dark scheme,
+// and under forced colours.
 // Usage: node screenshots.mjs PAGE_FILE OUT_DIR [chromium|firefox|webkit]
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -19,19 +21,49 @@ const kViews = [
   ['dark-phone-390x844', { colorScheme: 'dark', touch: true }, [390, 844], 8, 'edHS', '451'],
   ['forced-colours-1280x800', { forcedColors: true }, [1280, 800], 2, 'edM', '-12345678901234567890.123456789'],
 ];
+// name, browser options, viewport, what is typed into the find box, how many Down keys follow
+const kFindViews = [
+  ['find-phone-390x844', { touch: true }, [390, 844], '分', 1],
+  ['find-tablet-820x1180', { touch: true }, [820, 1180], '5尺3寸 to 米', 0],
+  ['find-desktop-1280x800', {}, [1280, 800], '分', 2],
+  ['find-dark-phone-390x844', { colorScheme: 'dark', touch: true }, [390, 844], '一斤二两', 0],
+  ['find-dark-tablet-820x1180', { colorScheme: 'dark', touch: true }, [820, 1180], 'yc', 1],
+  ['find-dark-desktop-1280x800', { colorScheme: 'dark' }, [1280, 800], '5尺3寸 to xyz', 0],
+  ['find-forced-colours-1280x800', { forcedColors: true }, [1280, 800], '分', 2],
+];
+
+async function openPage(browser, width, height) {
+  const page = await browser.newPage({ width, height });
+  await page.goto(url);
+  while (!(await page.evaluate(() => document.body.classList.contains('ready')))) await new Promise((done) => setTimeout(done, 50));
+  return page;
+}
 
 mkdirSync(out, { recursive: true });
 for (const [name, options, [width, height], tab, field, text] of kViews) {
   const browser = await launch(engine, options);
   try {
     if ((options.touch && !browser.can.touch) || (options.forcedColors && !browser.can.forcedColors)) continue;
-    const page = await browser.newPage({ width, height });
-    await page.goto(url);
-    while (!(await page.evaluate(() => document.body.classList.contains('ready')))) await new Promise((done) => setTimeout(done, 50));
+    const page = await openPage(browser, width, height);
     await page.click(`#tab-${tab}`);
     await page.evaluate((id) => document.getElementById(id).focus(), field);
     for (const character of text) await page.press(character);
     await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot(join(out, `${engine}-${name}.png`));
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
+
+for (const [name, options, [width, height], text, downs] of kFindViews) {
+  const browser = await launch(engine, options);
+  try {
+    if ((options.touch && !browser.can.touch) || (options.forcedColors && !browser.can.forcedColors)) continue;
+    const page = await openPage(browser, width, height);
+    await page.click('#find');
+    for (const character of text) await page.press(character);
+    for (let i = 0; i < downs; ++i) await page.press('ArrowDown');
     await page.screenshot(join(out, `${engine}-${name}.png`));
     await page.close();
   } finally {

@@ -9,9 +9,9 @@ import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
+  '.webmanifest': 'application/manifest+json', '.xml': 'application/opensearchdescription+xml' };
 // What compresses: everything but the PNG pictures, which are compressed already.
-const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest']);
+const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest', '.xml']);
 // "name.0123456789ab.ext": a name that changes whenever the content does.
 const kHashedName = /\.[0-9a-f]{12}\.[a-z]+$/;
 

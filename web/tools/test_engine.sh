@@ -1,7 +1,8 @@
 #!/bin/sh
 # The web edition's tests in one engine: the golden scenarios (against the site, the single file
-# or both), the hosted site offline, the behaviour tests and axe-core. WebKit's MiniBrowser
-# needs a display: it gets an Xvfb of its own. Every suite runs; the status says if any failed.
+# or both), the hosted site offline, the behaviour tests, the find box's tests and axe-core.
+# WebKit's MiniBrowser needs a display: it gets an Xvfb of its own. Every suite runs; the status
+# says if any failed.
 # Usage: test_engine.sh BUILD_WEB SCENARIO_DIR chromium|firefox|webkit [site|file|both]
 set -u
 build=$1 scenarios=$2 engine=$3 modes=${4:-both}
@@ -13,5 +14,6 @@ failed=0
 "$here/run_scenarios.sh" "$build/hengdubao-web-replay" "$scenarios" "$engine" "$modes" || failed=1
 node "$here/offline_test.mjs" "$build/site" "$engine" || failed=1
 node "$here/behaviour_test.mjs" "$build/hengdubao.html" "$engine" || failed=1
+node "$here/find_test.mjs" "$build/hengdubao.html" "$engine" || failed=1
 node "$here/axe_check.mjs" "$build/hengdubao.html" "$engine" || failed=1
 exit $failed

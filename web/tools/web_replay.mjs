@@ -64,12 +64,12 @@ class Driver {
 
   // Every resource the page fetched after it became ready, by Resource Timing, which each
   // engine keeps. What the browser fetches for itself, the page's icon, its manifest and its
-  // icons, its service worker's script, is not the page's request. Chromium and Firefox report
+  // icons, its search description, its service worker's script, is not the page's request. Chromium and Firefox report
   // those as "other"; WebKit sometimes reports its favicon fetch as "link", so every address
   // the head's links name is left out as well.
   async requestsAfterLoad() {
     return this.page.evaluate(() => {
-      const browserOwn = new Set([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"]')]
+      const browserOwn = new Set([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"], link[rel="search"]')]
         .map((link) => link.href));
       return performance.getEntriesByType('resource')
         .filter((entry) => entry.startTime > (window.hengdubaoReadyAt ?? Infinity)
@@ -213,6 +213,36 @@ class Driver {
     }, name, isoDate);
   }
 
+  // Types TEXT into the find box over what it held, as after Ctrl+K, and prints the lines of its
+  // list while it is open.
+  async find(text) {
+    await this.page.evaluate(() => { const box = document.getElementById('find'); box.focus(); box.select(); });
+    if (text === '') await this.page.press('Backspace');
+    for (const character of text) await this.page.press(character);
+    const lines = await this.page.evaluate(() => (document.getElementById('find').getAttribute('aria-expanded') === 'true'
+      ? [...document.querySelectorAll('#find-list [role="option"]')].map((option) => option.textContent) : []));
+    lines.forEach((line, index) => print(`find ${index + 1}: ${line}`));
+  }
+
+  // As Enter on answer N of the open find list, which has the focus: Down or Up from the line
+  // the keys last reached until N is, then Enter.
+  async choose(argument) {
+    const { focused, count, current } = await this.page.evaluate(() => {
+      const box = document.getElementById('find');
+      const options = [...document.querySelectorAll('#find-list [role="option"]')];
+      const active = box.getAttribute('aria-activedescendant');
+      return { focused: document.activeElement === box, count: box.getAttribute('aria-expanded') === 'true' ? options.length : 0,
+        current: options.findIndex((option) => option.id === active) + 1 };
+    });
+    const number = Number(argument);
+    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`unknown answer: ${argument}`);
+    if (!focused) return complain('the find box does not have the focus');
+    const [key, presses] = current === 0 || number > current ? ['ArrowDown', number - current] : ['ArrowUp', current - number];
+    for (let i = 0; i < presses; ++i) await this.page.press(key);
+    await this.page.press('Enter');
+    await this.reportErrors();
+  }
+
   async screenshot(file) { await this.page.screenshot(file); }
 
   // A click on the About button; the dialog stays open until `reset`.
@@ -236,6 +266,8 @@ class Driver {
       case 'reset': if (rest === '') return this.reset(); break;
       case 'screenshot': if (rest !== '') return this.screenshot(rest); break;
       case 'about': if (rest === '') return this.about(); break;
+      case 'find': return this.find(rest);
+      case 'choose': return this.choose(rest);
       default: break;
     }
     return complain(`unknown command: ${line}`);

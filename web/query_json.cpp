@@ -1,0 +1,42 @@
+// The query language's answers to JSON, member for member as fields/query/query.h has them.
+#include "web/query_json.h"
+
+#include "fields/query/query.h"
+#include "web/json_writer.h"
+
+namespace hdb::web {
+namespace {
+
+std::string_view kindName(query::AnswerKind kind) {
+    switch (kind) {
+    case query::AnswerKind::conversion:
+        return "conversion";
+    case query::AnswerKind::unit:
+        return "unit";
+    case query::AnswerKind::error:
+        break;
+    }
+    return "error";
+}
+
+} // namespace
+
+std::string queryJson(std::string_view text) {
+    JsonWriter json;
+    json.beginArray();
+    for (const query::Answer& answer : query::answer(text)) {
+        json.beginObject()
+            .member("kind", kindName(answer.kind))
+            .member("text", answer.text)
+            .member("page", answer.page)
+            .member("sourceField", answer.sourceField)
+            .member("amountText", answer.amountText)
+            .member("focusField", answer.focusField)
+            .member("position", answer.position)
+            .endObject();
+    }
+    json.endArray();
+    return json.text();
+}
+
+} // namespace hdb::web
