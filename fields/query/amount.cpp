@@ -47,7 +47,8 @@ std::optional<Amount> Amount::of(Number value) {
 Number Amount::value() const {
     if (!value_) {
         const ParseResult parsed = parseNumber(exact_->text(), ".");
-        value_ = parsed ? parsed.value : (exact_->negative() ? -powerOfTen(5000) : powerOfTen(5000));
+        value_ =
+            parsed ? parsed.value : (exact_->negative() ? -powerOfTen(5000) : powerOfTen(5000));
     }
     return *value_;
 }
@@ -92,7 +93,8 @@ std::string boxText(Number value) {
     const Number magnitude = fabs(value);
     // Where the leading digit stands, found roughly and then settled by the scaled value.
     int leading = 0;
-    for (Number probe = magnitude; probe >= Number(10) && leading < 5000; probe = probe / Number(10))
+    for (Number probe = magnitude; probe >= Number(10) && leading < 5000;
+         probe = probe / Number(10))
         ++leading;
     for (Number probe = magnitude; probe < Number(1) && leading > -5000; probe = probe * Number(10))
         --leading;

@@ -29,23 +29,23 @@ struct CatalogueUnit {
 };
 
 struct CatalogueSeries {
-    std::vector<int> units;        // largest first
-    std::vector<Decimal> inNext;   // inNext[i]: how many of units[i + 1] one units[i] holds
+    std::vector<int> units;      // largest first
+    std::vector<Decimal> inNext; // inNext[i]: how many of units[i + 1] one units[i] holds
 };
 
 struct CatalogueGroup {
     const pages::Page* page = nullptr;
     const pages::Group* group = nullptr;
     GroupPlan plan;
-    std::string quantity; // "长度"
+    std::string quantity;       // "长度"
     bool addsConstants = false; // temperature: its points cannot be summed or mixed
     std::vector<int> boxUnits;  // the unit of each field, in tab order
 };
 
 // The units whose name starts at a place in the text, the longest name that fits.
 struct NameMatch {
-    std::size_t length = 0;   // in bytes; 0: no unit starts here
-    std::vector<int> units;   // exact-case readings first, then those matched ignoring case
+    std::size_t length = 0; // in bytes; 0: no unit starts here
+    std::vector<int> units; // exact-case readings first, then those matched ignoring case
 };
 
 class Catalogue {

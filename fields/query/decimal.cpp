@@ -145,9 +145,8 @@ std::optional<Decimal> add(const Decimal& a, const Decimal& b) {
     if (b.isZero())
         return a;
     const std::int64_t exponent = std::min(a.exponent_, b.exponent_);
-    const std::int64_t longest =
-        std::max<std::int64_t>(std::int64_t(a.digits_.size()) + a.exponent_,
-                               std::int64_t(b.digits_.size()) + b.exponent_);
+    const std::int64_t longest = std::max<std::int64_t>(
+        std::int64_t(a.digits_.size()) + a.exponent_, std::int64_t(b.digits_.size()) + b.exponent_);
     if (longest - exponent > std::int64_t(Decimal::kMaxDigits) + 1)
         return std::nullopt;
     const std::string x = a.digits_ + std::string(std::size_t(a.exponent_ - exponent), '0');

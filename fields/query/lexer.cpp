@@ -34,17 +34,17 @@ bool isDecimalPoint(char32_t c) {
 
 int chineseDigit(char32_t c) {
     static constexpr std::array<std::pair<char32_t, int>, 12> kDigits{{{U'零', 0},
-                                                                        {U'〇', 0},
-                                                                        {U'一', 1},
-                                                                        {U'二', 2},
-                                                                        {U'两', 2},
-                                                                        {U'三', 3},
-                                                                        {U'四', 4},
-                                                                        {U'五', 5},
-                                                                        {U'六', 6},
-                                                                        {U'七', 7},
-                                                                        {U'八', 8},
-                                                                        {U'九', 9}}};
+                                                                       {U'〇', 0},
+                                                                       {U'一', 1},
+                                                                       {U'二', 2},
+                                                                       {U'两', 2},
+                                                                       {U'三', 3},
+                                                                       {U'四', 4},
+                                                                       {U'五', 5},
+                                                                       {U'六', 6},
+                                                                       {U'七', 7},
+                                                                       {U'八', 8},
+                                                                       {U'九', 9}}};
     for (const auto& [character, digit] : kDigits)
         if (character == c)
             return digit;
@@ -54,19 +54,25 @@ int chineseDigit(char32_t c) {
 // The power of ten a Chinese multiplier stands for: 十 1, 百 2, 千 3, 万 4, 亿 8.
 int chineseMultiplier(char32_t c) {
     switch (c) {
-    case U'十': return 1;
-    case U'百': return 2;
-    case U'千': return 3;
-    case U'万': return 4;
-    case U'亿': return 8;
-    default: return 0;
+    case U'十':
+        return 1;
+    case U'百':
+        return 2;
+    case U'千':
+        return 3;
+    case U'万':
+        return 4;
+    case U'亿':
+        return 8;
+    default:
+        return 0;
     }
 }
 
 // Connectors between an amount and its target; "in" is one only after a unit (else inches).
 constexpr std::array kConnectors{"换算成"sv, "换算为"sv, "转换成"sv, "转换为"sv, "等于多少"sv,
-                                 "是多少"sv,  "等于"sv,   "换成"sv,   "->"sv,     "→"sv,
-                                 "="sv,       "＝"sv,     "to"sv,     "in"sv};
+                                 "是多少"sv, "等于"sv,   "换成"sv,   "->"sv,     "→"sv,
+                                 "="sv,      "＝"sv,     "to"sv,     "in"sv};
 
 struct Operator {
     char32_t character;
@@ -124,8 +130,8 @@ class Lexer {
         std::size_t end = at;
         while (end < query_.size()) {
             const char32_t c = pointAt(end).value;
-            if (end > at && (isBlank(c) || asciiDigit(c) >= 0 || c == '(' || c == ')' ||
-                             c == '+' || c == '-' || c == '*' || c == '/'))
+            if (end > at && (isBlank(c) || asciiDigit(c) >= 0 || c == '(' || c == ')' || c == '+' ||
+                             c == '-' || c == '*' || c == '/'))
                 break;
             end += pointAt(end).length;
         }
@@ -152,8 +158,7 @@ class Lexer {
             if (ascii && at_ > 0 && isAsciiLetter(query_[at_ - 1]))
                 continue;
             // "5 in" is five inches; "5 ft in m" asks for metres.
-            if (word == "in" &&
-                !previousIs({TokenKind::unit, TokenKind::close, TokenKind::half}))
+            if (word == "in" && !previousIs({TokenKind::unit, TokenKind::close, TokenKind::half}))
                 continue;
             push(TokenKind::connector, at_, word.size());
             at_ += word.size();
@@ -258,8 +263,7 @@ class Lexer {
         }
         // Too long to keep exact: read as a box reads it.
         exact = false;
-        const ParseResult parsed =
-            parseNumber(digits + "e" + std::to_string(exponent), ".");
+        const ParseResult parsed = parseNumber(digits + "e" + std::to_string(exponent), ".");
         if (!parsed) {
             fail(at_, "数值超出范围");
             inexactValue = 0;
@@ -401,8 +405,10 @@ class Lexer {
     }
 
     void push(TokenKind kind, std::size_t at, std::size_t length, int detail = -1) {
-        result_.tokens.push_back(
-            {.kind = kind, .at = std::uint32_t(at), .length = std::uint32_t(length), .detail = detail});
+        result_.tokens.push_back({.kind = kind,
+                                  .at = std::uint32_t(at),
+                                  .length = std::uint32_t(length),
+                                  .detail = detail});
     }
     void fail(std::size_t at, std::string message) {
         if (!result_.error)

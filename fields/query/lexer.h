@@ -19,9 +19,9 @@ enum class TokenKind { number, half, unit, plus, minus, times, divide, open, clo
 // One word of the query, kept small: a long query has as many as it has characters.
 struct Token {
     TokenKind kind;
-    std::uint32_t at = 0;     // byte offset in the query
-    std::uint32_t length = 0; // bytes
-    int detail = -1;          // a number's entry in Lexed, or a unit's first reading there
+    std::uint32_t at = 0;       // byte offset in the query
+    std::uint32_t length = 0;   // bytes
+    int detail = -1;            // a number's entry in Lexed, or a unit's first reading there
     std::uint16_t readings = 0; // a unit's number of readings
 };
 
@@ -43,7 +43,9 @@ struct Lexed {
     std::vector<int> readings; // each unit word's readings in turn, the likeliest first
     std::optional<QueryError> error;
 
-    const NumberWord& number(const Token& token) const { return numbers[std::size_t(token.detail)]; }
+    const NumberWord& number(const Token& token) const {
+        return numbers[std::size_t(token.detail)];
+    }
     std::span<const int> units(const Token& token) const {
         return {readings.data() + token.detail, token.readings};
     }

@@ -115,8 +115,8 @@ std::vector<Answer> findUnits(std::string_view word) {
         answer.focusField = boxName(unit);
         answer.unit = unit.name;
         answer.quantity = group.quantity;
-        answer.text = unit.name + "（" + group.quantity + "）— “" +
-                      std::string(group.page->caption) + "”页";
+        answer.text =
+            unit.name + "（" + group.quantity + "）— “" + std::string(group.page->caption) + "”页";
         answers.push_back(std::move(answer));
     }
     return answers;
@@ -209,7 +209,8 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
         answer.value = shownIn(target, boxText);
         answer.unit = target.name;
         answer.quantity = group.quantity;
-        answer.text = left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
+        answer.text =
+            left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
         answers.push_back(std::move(answer));
     }
     return answers;

@@ -3,9 +3,9 @@
 // per unit of its group and every step costs the same however long the query is.
 #include "fields/query/reading.h"
 
-#include "fields/query/catalogue.h"
 #include "fields/display_format.h"
 #include "fields/powers_of_ten.h"
+#include "fields/query/catalogue.h"
 #include "fields/rule.h"
 
 #include <algorithm>
@@ -80,7 +80,8 @@ class GroupReader {
             if (entry.page == page_ && entry.group == groupIndex_)
                 return unit;
         }
-        const std::string& other = catalogue_.groupOf(catalogue_.unit(lexed_.units(token).front())).quantity;
+        const std::string& other =
+            catalogue_.groupOf(catalogue_.unit(lexed_.units(token).front())).quantity;
         if (joining == "换算成")
             fail(token.at, group_.quantity + "不能换算成" + other);
         fail(token.at, group_.quantity + "不能和" + other + "相加");
@@ -163,7 +164,8 @@ class GroupReader {
     void checkOrder(int larger, int smaller, std::size_t at) const {
         const CatalogueUnit& a = catalogue_.unit(larger);
         const CatalogueUnit& b = catalogue_.unit(smaller);
-        if (larger == smaller || (a.series >= 0 && a.series == b.series && b.seriesPlace <= a.seriesPlace))
+        if (larger == smaller ||
+            (a.series >= 0 && a.series == b.series && b.seriesPlace <= a.seriesPlace))
             fail(at, "混合单位要从大到小写");
     }
 
@@ -197,9 +199,8 @@ class GroupReader {
                 std::swap(measure, right);
             const Amount by = right.components.front().amount;
             for (Component& component : measure.components) {
-                std::optional<Amount> result = op.kind == TokenKind::times
-                                                   ? component.amount * by
-                                                   : component.amount / by;
+                std::optional<Amount> result =
+                    op.kind == TokenKind::times ? component.amount * by : component.amount / by;
                 if (!result)
                     fail(op.at, by.value() == Number(0) && op.kind == TokenKind::divide
                                     ? "不能除以零"
@@ -312,9 +313,9 @@ class GroupReader {
                     .value_or(Decimal());
         bool decimal = true;
         for (const Component& component : measure.components)
-            decimal = decimal &&
-                      inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)]
-                          .powerOfTen();
+            decimal =
+                decimal &&
+                inDeepest[std::size_t(catalogue_.unit(component.unit).seriesPlace)].powerOfTen();
         const int into = decimal ? largest : deepest;
         const Amount divisor = Amount::of(inDeepest[std::size_t(into)]);
         std::optional<Amount> total = exactly(0);
@@ -364,7 +365,7 @@ std::vector<std::pair<int, int>> candidateGroups(const Lexed& lexed) {
 } // namespace
 
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
-                                                        const Lexed& lexed) {
+                                                         const Lexed& lexed) {
     const std::vector<Token>& tokens = lexed.tokens;
     const std::vector<std::pair<int, int>> groups = candidateGroups(lexed);
     if (groups.empty()) {

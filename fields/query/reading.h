@@ -16,7 +16,7 @@ namespace hdb::query {
 struct Reading {
     int page = 0;
     int group = 0;
-    int unit = 0;   // the catalogue unit the combined amount is in
+    int unit = 0; // the catalogue unit the combined amount is in
     Amount amount;
     std::optional<int> target; // the catalogue unit asked for, if any
     std::size_t amountEnd = 0; // bytes: where the amount's text ends (before any connector)
@@ -25,6 +25,6 @@ struct Reading {
 // Every reading of the query, the likeliest first (one per quantity a word may stand for), or
 // the fault of the likeliest one when none holds.
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
-                                                        const Lexed& lexed);
+                                                         const Lexed& lexed);
 
 } // namespace hdb::query

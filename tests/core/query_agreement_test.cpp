@@ -53,7 +53,8 @@ TEST(QueryAgreement, EveryUnitAnswersWhatItsBoxesShow) {
                         if (answer.page != page || answer.sourceField != from.name)
                             continue;
                         // the amount goes in as the same number, perhaps written otherwise
-                        EXPECT_TRUE(parseNumber(answer.amountText, ".").value == parseNumber(amount, ".").value)
+                        EXPECT_TRUE(parseNumber(answer.amountText, ".").value ==
+                                    parseNumber(amount, ".").value)
                             << query << " typed as " << answer.amountText;
                         const std::vector<std::string> boxes =
                             boxesAfterTyping(group, sender, answer.amountText);

@@ -29,7 +29,9 @@ struct AmountCase {
 };
 
 // What the amount puts into the 米 box: the exact decimal where there is one.
-void PrintTo(const AmountCase& c, std::ostream* out) { *out << c.amount; }
+void PrintTo(const AmountCase& c, std::ostream* out) {
+    *out << c.amount;
+}
 
 class QueryAmount : public testing::TestWithParam<AmountCase> {};
 
@@ -44,28 +46,28 @@ TEST_P(QueryAmount, PutsThisTextIntoTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, QueryAmount,
-    testing::Values(AmountCase{"5", "5"}, AmountCase{"１２", "12"}, AmountCase{"1.5e3", "1500"},
-                    AmountCase{"2.5E-3", "0.0025"}, AmountCase{"．5", "0.5"},
-                    AmountCase{"0.10", "0.1"}, AmountCase{"-3", "-3"}, AmountCase{"−3", "-3"},
-                    AmountCase{"负3", "-3"}, AmountCase{"三百零五", "305"},
-                    AmountCase{"十二", "12"}, AmountCase{"两千", "2000"},
-                    AmountCase{"一万二千", "12000"}, AmountCase{"一万二", "12000"},
-                    AmountCase{"三百五", "350"}, AmountCase{"一亿二千万", "120000000"},
-                    AmountCase{"一万亿", "1000000000000"}, AmountCase{"1.5万", "15000"},
-                    AmountCase{"2亿", "200000000"}, AmountCase{"零", "0"},
-                    AmountCase{"半", "0.5"}, AmountCase{"1/4", "0.25"},
-                    AmountCase{"(3+4)*2", "14"}, AmountCase{"(2*3+1)", "7"},
-                    AmountCase{"(2+3*4)", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
-                    AmountCase{"1/3", "0.333333333333333333"}, AmountCase{"2/3", "0.666666666666666667"},
-                    AmountCase{"--2", "2"}, AmountCase{"123456789012345678901234567890",
-                                                        "123456789012345678901234567890"}));
+    testing::Values(
+        AmountCase{"5", "5"}, AmountCase{"１２", "12"}, AmountCase{"1.5e3", "1500"},
+        AmountCase{"2.5E-3", "0.0025"}, AmountCase{"．5", "0.5"}, AmountCase{"0.10", "0.1"},
+        AmountCase{"-3", "-3"}, AmountCase{"−3", "-3"}, AmountCase{"负3", "-3"},
+        AmountCase{"三百零五", "305"}, AmountCase{"十二", "12"}, AmountCase{"两千", "2000"},
+        AmountCase{"一万二千", "12000"}, AmountCase{"一万二", "12000"}, AmountCase{"三百五", "350"},
+        AmountCase{"一亿二千万", "120000000"}, AmountCase{"一万亿", "1000000000000"},
+        AmountCase{"1.5万", "15000"}, AmountCase{"2亿", "200000000"}, AmountCase{"零", "0"},
+        AmountCase{"半", "0.5"}, AmountCase{"1/4", "0.25"}, AmountCase{"(3+4)*2", "14"},
+        AmountCase{"(2*3+1)", "7"}, AmountCase{"(2+3*4)", "14"}, AmountCase{"（1＋2）×3÷6", "1.5"},
+        AmountCase{"1/3", "0.333333333333333333"}, AmountCase{"2/3", "0.666666666666666667"},
+        AmountCase{"--2", "2"},
+        AmountCase{"123456789012345678901234567890", "123456789012345678901234567890"}));
 
 struct LineCase {
     const char* query;
     const char* line; // the first line of the list
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.query; }
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.query;
+}
 
 class QueryLine : public testing::TestWithParam<LineCase> {};
 
@@ -73,59 +75,58 @@ TEST_P(QueryLine, ShowsThisFirst) {
     EXPECT_EQ(firstLine(GetParam().query), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conversions, QueryLine,
-    testing::Values(
-        // the boxes' own answers: 5.3 typed into 尺, 71 into 英寸, 80 into 分
-        LineCase{"5尺3寸 to 米", "5尺3寸 = 1.766666667 米（长度）"},
-        LineCase{"5尺3寸是多少米", "5尺3寸 = 1.766666667 米（长度）"},
-        LineCase{"5尺3寸等于多少 米", "5尺3寸 = 1.766666667 米（长度）"},
-        LineCase{"五尺三 换算成 米", "五尺三 = 1.766666667 米（长度）"},
-        LineCase{"1丈2尺3寸 -> 尺", "1丈2尺3寸 = 12.3 尺（长度）"},
-        LineCase{"5'11\" to 英寸", "5'11\" = 71 英寸（长度）"},
-        LineCase{"5′11″ → 英寸", "5′11″ = 71 英寸（长度）"},
-        LineCase{"5 ft 11 in to cm", "5 ft 11 in = 180.34 厘米（长度）"},
-        LineCase{"一米八 to 厘米", "一米八 = 180 厘米（长度）"},
-        LineCase{"1小时20分钟 to 分", "1小时20分钟 = 80 分（时间）"},
-        LineCase{"2 h - 15 min to 小时", "2 h - 15 min = 1.75 小时（时间）"},
-        LineCase{"3 m + 20 cm = 厘米", "3 m + 20 cm = 320 厘米（长度）"},
-        LineCase{"(3+4)*2 ft to 英尺", "(3+4)*2 ft = 14 英尺（长度）"},
-        LineCase{"2 ft * 3 to 英尺", "2 ft * 3 = 6 英尺（长度）"},
-        LineCase{"1.5万公里 to 公里", "1.5万公里 = 15000 公里（长度）"},
-        LineCase{"一斤二两 to 克", "一斤二两 = 600 克（质量）"},
-        LineCase{"一斤二 to 市斤", "一斤二 = 1.2 市斤（质量）"},
-        LineCase{"两斤半 to 克", "两斤半 = 1250 克（质量）"},
-        LineCase{"一斤半 to 克", "一斤半 = 750 克（质量）"},
-        LineCase{"半斤 to 两", "半斤 = 5 两（质量）"},
-        LineCase{"三两 to 克", "三两 = 150 克（质量）"},
-        LineCase{"1/3亩 to 平方米", "1/3亩 = 222.222222222 平方米（面积）"},
-        LineCase{"3坪 to 平方米", "3坪 = 9.917355372 平方米（面积）"},
-        LineCase{"1顷 to 亩", "1顷 = 100 亩（面积）"},
-        LineCase{"1台斤 to 克", "1台斤 = 600 克（质量）"},
-        LineCase{"1司马斤 to 千克", "1司马斤 = 0.60478982 千克(公斤)（质量）"},
-        LineCase{"1港尺 to 米", "1港尺 = 0.371475 米（长度）"},
-        LineCase{"100°F to °C", "100°F = 37.777777778 摄氏度（温度）"},
-        LineCase{"100℉ to ℃", "100℉ = 37.777777778 摄氏度（温度）"},
-        LineCase{"-40 F to C", "-40 F = -40 摄氏度（温度）"},
-        LineCase{"37℃", "37℃ = 37 摄氏度（温度）"},
-        LineCase{"0 K to ℃", "0 K = -273.15 摄氏度（温度）"},
-        LineCase{"300 K to °F", "300 K = 80.33 华氏度（温度）"},
-        LineCase{"60 mph to km/h", "60 mph = 96.56064 千米/小时（速度）"},
-        LineCase{"1 stone to kg", "1 stone = 6.35029318 千克(公斤)（质量）"},
-        LineCase{"5 t to 千克", "5 t = 5000 千克(公斤)（质量）"},
-        LineCase{"2 L to 毫升", "2 L = 2000 毫升（容积）"},
-        LineCase{"2升 to ml", "2升 = 2000 毫升（容积）"},
-        LineCase{"3公斤 to 克", "3公斤 = 3000 克（质量）"},
-        LineCase{"3千米 to 米", "3千米 = 3000 米（长度）"},
-        LineCase{"两千米 to 米", "两千米 = 2000 米（长度）"},
-        LineCase{"一万二千米 to 米", "一万二千米 = 12000 米（长度）"},
-        LineCase{"一万二千克 to 千克", "一万二千克 = 12 千克(公斤)（质量）"},
-        LineCase{"三百二十千米 to 米", "三百二十千米 = 320000 米（长度）"},
-        LineCase{"10 m2 to 平方厘米", "10 m2 = 100000 平方厘米（面积）"},
-        LineCase{"10 m² to 平方厘米", "10 m² = 100000 平方厘米（面积）"},
-        LineCase{"1 cm3 to cm³", "1 cm3 = 1 立方厘米（体积）"},
-        LineCase{"3分 to 秒", "3分 = 180 秒（时间）"},
-        LineCase{"1 Pa to 帕斯卡", "1 Pa = 1 帕（压强）"}));
+INSTANTIATE_TEST_SUITE_P(Conversions, QueryLine,
+                         testing::Values(
+                             // the boxes' own answers: 5.3 typed into 尺, 71 into 英寸, 80 into 分
+                             LineCase{"5尺3寸 to 米", "5尺3寸 = 1.766666667 米（长度）"},
+                             LineCase{"5尺3寸是多少米", "5尺3寸 = 1.766666667 米（长度）"},
+                             LineCase{"5尺3寸等于多少 米", "5尺3寸 = 1.766666667 米（长度）"},
+                             LineCase{"五尺三 换算成 米", "五尺三 = 1.766666667 米（长度）"},
+                             LineCase{"1丈2尺3寸 -> 尺", "1丈2尺3寸 = 12.3 尺（长度）"},
+                             LineCase{"5'11\" to 英寸", "5'11\" = 71 英寸（长度）"},
+                             LineCase{"5′11″ → 英寸", "5′11″ = 71 英寸（长度）"},
+                             LineCase{"5 ft 11 in to cm", "5 ft 11 in = 180.34 厘米（长度）"},
+                             LineCase{"一米八 to 厘米", "一米八 = 180 厘米（长度）"},
+                             LineCase{"1小时20分钟 to 分", "1小时20分钟 = 80 分（时间）"},
+                             LineCase{"2 h - 15 min to 小时", "2 h - 15 min = 1.75 小时（时间）"},
+                             LineCase{"3 m + 20 cm = 厘米", "3 m + 20 cm = 320 厘米（长度）"},
+                             LineCase{"(3+4)*2 ft to 英尺", "(3+4)*2 ft = 14 英尺（长度）"},
+                             LineCase{"2 ft * 3 to 英尺", "2 ft * 3 = 6 英尺（长度）"},
+                             LineCase{"1.5万公里 to 公里", "1.5万公里 = 15000 公里（长度）"},
+                             LineCase{"一斤二两 to 克", "一斤二两 = 600 克（质量）"},
+                             LineCase{"一斤二 to 市斤", "一斤二 = 1.2 市斤（质量）"},
+                             LineCase{"两斤半 to 克", "两斤半 = 1250 克（质量）"},
+                             LineCase{"一斤半 to 克", "一斤半 = 750 克（质量）"},
+                             LineCase{"半斤 to 两", "半斤 = 5 两（质量）"},
+                             LineCase{"三两 to 克", "三两 = 150 克（质量）"},
+                             LineCase{"1/3亩 to 平方米", "1/3亩 = 222.222222222 平方米（面积）"},
+                             LineCase{"3坪 to 平方米", "3坪 = 9.917355372 平方米（面积）"},
+                             LineCase{"1顷 to 亩", "1顷 = 100 亩（面积）"},
+                             LineCase{"1台斤 to 克", "1台斤 = 600 克（质量）"},
+                             LineCase{"1司马斤 to 千克", "1司马斤 = 0.60478982 千克(公斤)（质量）"},
+                             LineCase{"1港尺 to 米", "1港尺 = 0.371475 米（长度）"},
+                             LineCase{"100°F to °C", "100°F = 37.777777778 摄氏度（温度）"},
+                             LineCase{"100℉ to ℃", "100℉ = 37.777777778 摄氏度（温度）"},
+                             LineCase{"-40 F to C", "-40 F = -40 摄氏度（温度）"},
+                             LineCase{"37℃", "37℃ = 37 摄氏度（温度）"},
+                             LineCase{"0 K to ℃", "0 K = -273.15 摄氏度（温度）"},
+                             LineCase{"300 K to °F", "300 K = 80.33 华氏度（温度）"},
+                             LineCase{"60 mph to km/h", "60 mph = 96.56064 千米/小时（速度）"},
+                             LineCase{"1 stone to kg", "1 stone = 6.35029318 千克(公斤)（质量）"},
+                             LineCase{"5 t to 千克", "5 t = 5000 千克(公斤)（质量）"},
+                             LineCase{"2 L to 毫升", "2 L = 2000 毫升（容积）"},
+                             LineCase{"2升 to ml", "2升 = 2000 毫升（容积）"},
+                             LineCase{"3公斤 to 克", "3公斤 = 3000 克（质量）"},
+                             LineCase{"3千米 to 米", "3千米 = 3000 米（长度）"},
+                             LineCase{"两千米 to 米", "两千米 = 2000 米（长度）"},
+                             LineCase{"一万二千米 to 米", "一万二千米 = 12000 米（长度）"},
+                             LineCase{"一万二千克 to 千克", "一万二千克 = 12 千克(公斤)（质量）"},
+                             LineCase{"三百二十千米 to 米", "三百二十千米 = 320000 米（长度）"},
+                             LineCase{"10 m2 to 平方厘米", "10 m2 = 100000 平方厘米（面积）"},
+                             LineCase{"10 m² to 平方厘米", "10 m² = 100000 平方厘米（面积）"},
+                             LineCase{"1 cm3 to cm³", "1 cm3 = 1 立方厘米（体积）"},
+                             LineCase{"3分 to 秒", "3分 = 180 秒（时间）"},
+                             LineCase{"1 Pa to 帕斯卡", "1 Pa = 1 帕（压强）"}));
 
 // A word with several readings answers each, the likeliest first; a target settles it.
 TEST(QueryReadings, ListsEveryReadingOfAnAmbiguousWord) {
@@ -161,7 +162,9 @@ struct FaultCase {
     const char* line;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.query; }
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.query;
+}
 
 class QueryFault : public testing::TestWithParam<FaultCase> {};
 
@@ -182,11 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"3 m + 2 kg", "第9个字：长度不能和质量相加"},
                     FaultCase{"37℃ + 1℃", "第5个字：温度不能相加"},
                     FaultCase{"米 to 尺", "第1个字：“米”前缺少数字"},
-                    FaultCase{"5 + 3米", "第1个字：缺少单位"},
-                    FaultCase{"12", "第1个字：缺少单位"},
+                    FaultCase{"5 + 3米", "第1个字：缺少单位"}, FaultCase{"12", "第1个字：缺少单位"},
                     FaultCase{"2+3*4米", "第1个字：缺少单位"},
-                    FaultCase{"(5米", "第1个字：缺少“)”"},
-                    FaultCase{"5米)", "第3个字：多余的“)”"},
+                    FaultCase{"(5米", "第1个字：缺少“)”"}, FaultCase{"5米)", "第3个字：多余的“)”"},
                     FaultCase{"5/0 米", "第2个字：不能除以零"},
                     FaultCase{"5寸3尺", "第3个字：混合单位要从大到小写"},
                     FaultCase{"1e99999 米", "第1个字：数值超出范围"},
