@@ -253,8 +253,9 @@ function webKitPage(driver, closed) {
     },
     keyDown: (key) => driver.actions().keyDown(keyOf(key)).perform(),
     keyUp: (key) => driver.actions().keyUp(keyOf(key)).perform(),
-    // WebKitWebDriver types a capital letter as its small one unless Shift is held, as a user does.
-    press: (key) => (/^[A-Z]$/.test(key)
+    // WebKitWebDriver types a capital letter as its small one, and a shifted sign such as "(" or
+    // ">" as the key's own sign ("9", "."), unless Shift is held, as a user does.
+    press: (key) => (/^[A-Z~!@#$%^&*()_+{}|:"<>?]$/.test(key)
       ? driver.actions().keyDown(kWebDriverKeys.Shift).keyDown(key).keyUp(key).keyUp(kWebDriverKeys.Shift).perform()
       : driver.actions().keyDown(keyOf(key)).keyUp(keyOf(key)).perform()),
     click(selector, options) { return clickElement(this, selector, options); },
