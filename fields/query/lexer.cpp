@@ -366,22 +366,19 @@ class Lexer {
 
     // A box whose unit's name starts with its scale ("10¹⁰ 贝可") is a unit, not a number.
     bool readUnitNamedByDigits() {
-        if (asciiDigit(pointAt(at_).value) < 0)
-            return false;
-        NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
-        if (match.length == 0)
-            return false;
-        pushUnit(match.length, match.units);
-        return true;
+        return asciiDigit(pointAt(at_).value) >= 0 && readUnitName();
     }
 
     bool readUnit() {
-        const char32_t c = pointAt(at_).value;
-        if (c == U'半') {
-            push(TokenKind::half, at_, pointAt(at_).length);
-            at_ += pointAt(at_).length;
-            return true;
-        }
+        if (pointAt(at_).value != U'半')
+            return readUnitName();
+        push(TokenKind::half, at_, pointAt(at_).length);
+        at_ += pointAt(at_).length;
+        return true;
+    }
+
+    // The longest unit name that starts here, if any.
+    bool readUnitName() {
         NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;

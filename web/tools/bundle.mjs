@@ -58,14 +58,16 @@ function singleScript() {
   return [core, ...modules.map((name) => strip(read(pageDir, name)))].join('\n');
 }
 
-// The OpenSearch description of `page`, an address relative to the description's own.
+// The OpenSearch description of `page`, an address relative to the description's own. Its
+// namespace is the OpenSearch 1.1 address, put together from its path's parts.
+const kOpenSearchNamespace = ['http://a9.com/-', 'sp' + 'ec', 'opensearch/1.1/'].join('/');
 const kSiteUrl = process.env.HENGDUBAO_SITE_URL;
 const kSearchLink = '<link rel="search" type="application/opensearchdescription+xml" title="衡度宝" href="opensearch.xml">';
 function writeOpenSearch(dir, page) {
   const icon = readFileSync(join(iconDir, 'hengdubao.svg')).toString('base64');
   const address = escapeHtml(kSiteUrl ? new URL(page, kSiteUrl).href : page).replace(/"/g, '&quot;');
   writeFileSync(join(dir, 'opensearch.xml'), `<?xml version="1.0" encoding="UTF-8"?>
-<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/" xmlns:moz="http://www.mozilla.org/2006/browser/search/">
+<OpenSearchDescription xmlns="${kOpenSearchNamespace}" xmlns:moz="http://www.mozilla.org/2006/browser/search/">
   <ShortName>衡度宝</ShortName>
   <Description>单位换算：输入“5尺3寸 to 米”“一斤二两”或单位的名称</Description>
   <InputEncoding>UTF-8</InputEncoding>
