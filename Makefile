@@ -45,7 +45,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-
                zip ninja-build xvfb xauth xdotool m4
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales
+        configure clean search-interfaces web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -55,7 +55,7 @@ run: build
 	fi
 	./$(BUILD)/app/hengdubao
 
-test: build
+test: build search-interfaces
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) core
 	$(MAKE) software
@@ -68,6 +68,23 @@ test: build
 	fi
 	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
 	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
+	fi
+
+# Debian's descriptions of the two D-Bus interfaces the search service implements, which its
+# test holds the service's introspection against: taken out of gnome-shell-common and
+# libkf5runner5 with apt-get download and dpkg-deb -x, once, into the cache; neither package is
+# installed (GNOME Shell's would bring a hundred others).
+DBUS_INTERFACES := $(WIN_CACHE)/dbus-interfaces
+DBUS_INTERFACE_FILES := org.gnome.ShellSearchProvider2.xml kf5_org.kde.krunner1.xml
+search-interfaces:
+	@if [ ! -f $(DBUS_INTERFACES)/.complete ]; then \
+	  echo "Fetching Debian's D-Bus interface files into $(DBUS_INTERFACES)"; \
+	  rm -rf $(DBUS_INTERFACES) && mkdir -p $(DBUS_INTERFACES)/debs && cd $(DBUS_INTERFACES)/debs && \
+	  { apt-get download -qq gnome-shell-common libkf5runner5 2>/dev/null || \
+	    { apt-get update -qq && apt-get download -qq gnome-shell-common libkf5runner5; }; } && \
+	  for deb in *.deb; do dpkg-deb -x "$$deb" ../tree || exit 1; done && \
+	  for f in $(DBUS_INTERFACE_FILES); do cp ../tree/usr/share/dbus-1/interfaces/$$f .. || exit 1; done && \
+	  cd .. && rm -rf debs tree && touch .complete; \
 	fi
 
 # True when every package named is installed.
@@ -170,6 +187,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/hengdubao-bench
+	bench/search_bench.sh $(BUILD_BENCH)
 	cmake -S . -B $(BUILD_BENCH)-software -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
 	  -DHENGDUBAO_SOFTWARE_NUMBER=ON
 	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
@@ -199,7 +217,7 @@ fuzz: deps
 # The program, its menu entry, icons and AppStream metainfo under PREFIX (DESTDIR is honoured);
 # through sudo when PREFIX is not writable.
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target hengdubao
+	cmake --build $(BUILD) -j $(JOBS) --target hengdubao hengdubao-search
 	@dest="$(DESTDIR)$(PREFIX)"; \
 	while [ ! -e "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
 	if [ -w "$$dest" ]; then sudo=""; \
@@ -222,7 +240,7 @@ package: deps
 	@$(MAKE) deps PACKAGES="$(PACKAGE_PACKAGES)"
 	cmake -S . -B $(PACKAGE_DIR) $(PACKAGE_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DHENGDUBAO_BUILD_TESTS=OFF -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao hengdubao-search
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls -l $(PACKAGE_DIR)/hengdubao_*.deb
 

@@ -1,6 +1,7 @@
 # Installation and the Debian package: the program, its menu entry, its icon in the hicolor
-# theme and its AppStream metainfo, at the places a desktop session looks for them.
-# Only the program itself is installed: the replay driver, tests and benchmarks stay in the tree.
+# theme and its AppStream metainfo, at the places a desktop session looks for them; the desktop
+# search service installs itself and its activation files from search/CMakeLists.txt.
+# Only the programs are installed: the replay driver, tests and benchmarks stay in the tree.
 include(GNUInstallDirs)
 
 set(HENGDUBAO_APP_ID "invalid.hengdubao.hengdubao")
@@ -24,7 +25,7 @@ install(FILES "${HENGDUBAO_ICON_DIR}/hengdubao.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The Debian package (`make package`). dpkg-shlibdeps finds the libraries the binary links
-# (Qt Core, Gui and Widgets, the C++ runtime); Qt loads its platform plugins at run time and
+# (Qt Core, Gui, Widgets and DBus, the C++ runtime); Qt loads its platform plugins at run time and
 # the window asks for a Song face, so those two are named by hand.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "hengdubao")

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs a build into a scratch directory and checks that exactly the program, its menu entry,
-# its icons and its metainfo land there (no test driver, no tests, no benchmarks), that the
-# installed program starts, and, with appstreamcli, that the installed tree is consistent.
+# Installs a build into a scratch directory and checks that exactly the program, its desktop
+# search service, their menu entry and activation files, its icons and its metainfo land there
+# (no test driver, no tests, no benchmarks), that the installed program starts, and, with
+# appstreamcli, that the installed tree is consistent.
 # Usage: check-install-tree.sh BUILD_DIR [CMAKE]
 # EMULATOR, when set, runs a cross-built program (qemu-aarch64 -L /).
 set -u
@@ -19,7 +20,10 @@ fi
 rm -f "$stage.log"
 
 expected="usr/bin/hengdubao
+usr/bin/hengdubao-search
 usr/share/applications/hengdubao.desktop
+usr/share/dbus-1/services/invalid.hengdubao.hengdubao.SearchProvider.service
+usr/share/gnome-shell/search-providers/invalid.hengdubao.hengdubao.search-provider.ini
 usr/share/icons/hicolor/128x128/apps/hengdubao.png
 usr/share/icons/hicolor/16x16/apps/hengdubao.png
 usr/share/icons/hicolor/24x24/apps/hengdubao.png
@@ -28,6 +32,7 @@ usr/share/icons/hicolor/32x32/apps/hengdubao.png
 usr/share/icons/hicolor/48x48/apps/hengdubao.png
 usr/share/icons/hicolor/64x64/apps/hengdubao.png
 usr/share/icons/hicolor/scalable/apps/hengdubao.svg
+usr/share/krunner/dbusplugins/hengdubao-runner.desktop
 usr/share/metainfo/invalid.hengdubao.hengdubao.metainfo.xml"
 actual=$(cd "$stage" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
@@ -50,6 +55,14 @@ if [ -x "$stage/usr/bin/hengdubao" ]; then
     rm -f "$stage.log"
 else
     echo "FAIL: usr/bin/hengdubao is missing or not executable"
+    status=1
+fi
+
+# D-Bus activation starts the search service by the absolute path the install gave it.
+service="$stage/usr/share/dbus-1/services/invalid.hengdubao.hengdubao.SearchProvider.service"
+if [ -f "$service" ] && ! grep -qx 'Exec=/usr/bin/hengdubao-search' "$service"; then
+    echo "FAIL: the D-Bus service file does not start /usr/bin/hengdubao-search:"
+    sed 's/^/  /' "$service"
     status=1
 fi
 
