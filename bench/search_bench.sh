@@ -15,13 +15,17 @@ cat > "$work/bus.conf" <<CONF
   <type>session</type>
   <listen>unix:tmpdir=$work</listen>
   <servicedir>$work/prefix/share/dbus-1/services</servicedir>
-  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
 </busconfig>
 CONF
 i=0
 while [ "$i" -lt "$runs" ]; do
   dbus-run-session --config-file="$work/bus.conf" -- "$build/bench/hengdubao-search-bench" \
-    >> "$work/figures"
+    >> "$work/figures" 2>> "$work/bus.log" || { cat "$work/bus.log"; exit 1; }
   i=$((i + 1))
 done
 median() { cut -d' ' -f"$1" "$work/figures" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
