@@ -1,7 +1,8 @@
 // hengdubao-search-bench: the desktop search service's figures on the session bus it runs on,
 // whose service files must start the service by activation (bench/search_bench.sh sets it up).
 // Prints the time from the activating call to its answer, then the median round trip of a
-// query as GNOME Shell makes it (result set, then metas) and as KRunner makes it (Match).
+// query as GNOME Shell makes it (result set, then metas) and as KRunner makes it (Match); with
+// "floor", the activation of hengdubao-search-floor, a service that answers nothing, instead.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,14 +17,15 @@
 namespace {
 
 const QString busName = QStringLiteral("invalid.hengdubao.hengdubao.SearchProvider");
+const QString floorBusName = QStringLiteral("invalid.hengdubao.hengdubao.SearchFloor");
 const QString gnomePath = QStringLiteral("/invalid/hengdubao/hengdubao/SearchProvider");
 const QString gnomeInterface = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString runnerPath = QStringLiteral("/invalid/hengdubao/hengdubao/Runner");
 constexpr int rounds = 300;
 
 QDBusMessage call(const QString& path, const QString& interface, const QString& method,
-                  const QVariantList& arguments) {
-    QDBusMessage message = QDBusMessage::createMethodCall(busName, path, interface, method);
+                  const QVariantList& arguments, const QString& service = busName) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     return QDBusConnection::sessionBus().call(message, QDBus::Block, 30000);
 }
@@ -49,8 +51,25 @@ template <typename Query> double medianMicroseconds(Query query) {
 
 } // namespace
 
+// "hengdubao-search-bench floor": the activation of the baseline alone, in milliseconds.
+int floorActivation() {
+    QElapsedTimer activation;
+    activation.start();
+    const QDBusMessage reply =
+        call(gnomePath, gnomeInterface, QStringLiteral("GetInitialResultSet"),
+             {QStringList{QStringLiteral("5尺")}}, floorBusName);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        std::fprintf(stderr, "the baseline service did not answer\n");
+        return 1;
+    }
+    std::printf("%.1f\n", double(activation.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QStringLiteral("floor"))
+        return floorActivation();
     if (QDBusConnection::sessionBus().interface()->isServiceRegistered(busName).value()) {
         std::fprintf(stderr, "the service is already running: no activation to measure\n");
         return 2;
