@@ -330,9 +330,10 @@ TEST(SearchService, LongTextIsAnsweredOrRefusedButNeverWrong) {
     // Four thousand bytes is still a query, answered in full...
     const QString sum = "(" + QString("1+").repeated(1300) + "1) 米";
     EXPECT_EQ(namesOf(resultMetas(initialResults({sum}))).value(0), "1301 米");
-    // ...a megabyte is not, and gets nothing instead of a truncated answer.
-    const QString megabyte = QString("5尺3寸").repeated((1 << 20) / 8 + 1); // 8 bytes each
-    EXPECT_EQ(initialResults({megabyte, "to", "米"}), QStringList());
+    // ...a megabyte is not, even one the core would answer, and gets nothing rather than hold
+    // every other search for the parse's time.
+    const QString megabyte = "(" + QString("1+").repeated(1 << 19) + "1) 米";
+    EXPECT_EQ(initialResults({megabyte}), QStringList());
     EXPECT_TRUE(runnerMatches(megabyte).isEmpty());
     EXPECT_TRUE(resultMetas({"0:" + megabyte}).isEmpty());
     EXPECT_TRUE(ping());
