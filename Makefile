@@ -196,10 +196,11 @@ fuzz: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 	./tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
-# The program, its menu entry, icons and AppStream metainfo under PREFIX (DESTDIR is honoured);
+# The program, the console converter, the manual pages, the menu entry, icons and AppStream
+# metainfo under PREFIX (DESTDIR is honoured);
 # through sudo when PREFIX is not writable.
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target hengdubao
+	cmake --build $(BUILD) -j $(JOBS) --target hengdubao hengdubao-convert
 	@dest="$(DESTDIR)$(PREFIX)"; \
 	while [ ! -e "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
 	if [ -w "$$dest" ]; then sudo=""; \
@@ -208,7 +209,7 @@ install: configure
 	echo "Installing into $(DESTDIR)$(PREFIX)"; \
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package built from a Release build of the program alone, left in BUILD_PACKAGE;
+# A Debian package built from a Release build of the two programs, left in BUILD_PACKAGE;
 # `make package ARCH=arm64` cross-builds the ARM64 one into BUILD_PACKAGE-arm64.
 ARCH ?= $(shell dpkg --print-architecture 2>/dev/null)
 ifeq ($(ARCH),arm64)
@@ -222,7 +223,7 @@ package: deps
 	@$(MAKE) deps PACKAGES="$(PACKAGE_PACKAGES)"
 	cmake -S . -B $(PACKAGE_DIR) $(PACKAGE_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DHENGDUBAO_BUILD_TESTS=OFF -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao hengdubao-convert
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls -l $(PACKAGE_DIR)/hengdubao_*.deb
 
