@@ -18,6 +18,8 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                at-spi2-core python3-pyatspi dbus-daemon orca openbox xdotool
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
+# The console converter's figures are taken beside GNU units and qalc, timed by GNU time.
+BENCH_PACKAGES := units qalc time
 # The Windows release, cross-built: MinGW-w64, Wine for the tests, NSIS for the installer, and
 # what builds Qt, GMP and GoogleTest from Debian's sources once into WIN_CACHE.
 BUILD_WINDOWS ?= build-windows
@@ -164,12 +166,15 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
 
+# The console converter beside GNU units and qalc (bench/console_vs_units.py).
 # Then the core's figures once more with the software number, beside the same C library
 # baselines on the hardware's long double; then the web edition's, where it can be built.
 bench: deps
+	@$(MAKE) deps PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/hengdubao-bench
+	python3 bench/console_vs_units.py $(BUILD_BENCH)/console/hengdubao-convert
 	cmake -S . -B $(BUILD_BENCH)-software -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
 	  -DHENGDUBAO_SOFTWARE_NUMBER=ON
 	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
