@@ -156,18 +156,18 @@ arm64-deps: deps
 	fi
 	@$(MAKE) deps PACKAGES="$(ARM64_PACKAGES)"
 
-# The core and replay tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core, replay and console tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@[ -f $(BUILD_ASAN)/CMakeCache.txt ] || cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DHENGDUBAO_SANITIZE=ON -DHENGDUBAO_BUILD_BENCH=OFF
-	cmake --build $(BUILD_ASAN) -j $(JOBS) --target core_tests hengdubao-replay
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target core_tests hengdubao-replay hengdubao-convert
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
+	  ctest --output-on-failure -j $(JOBS) -L 'core|replay|console'
 
-# The console converter beside GNU units and qalc (bench/console_vs_units.py).
-# Then the core's figures once more with the software number, beside the same C library
+# The core's figures, and the console converter's beside GNU units and qalc
+# (bench/console_vs_units.py); then the core's figures once more with the software number, beside the same C library
 # baselines on the hardware's long double; then the web edition's, where it can be built.
 bench: deps
 	@$(MAKE) deps PACKAGES="$(BENCH_PACKAGES)"
