@@ -57,7 +57,7 @@ def median(function, runs):
 
 def main():
     convert = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 41
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 61
     units = shutil.which("units")
     qalc = shutil.which("qalc")
     if not units:
