@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs a build into a scratch directory and checks that exactly the program, its desktop
-# search service, their menu entry and activation files, its icons and its metainfo land there
-# (no test driver, no tests, no benchmarks), that the installed program starts, and, with
-# appstreamcli, that the installed tree is consistent.
+# search service, the console converter, their menu entry, activation files and manual pages,
+# its icons and its metainfo land there (no test driver, no tests, no benchmarks), that the
+# installed programs start, and, with appstreamcli, that the installed tree is consistent.
 # Usage: check-install-tree.sh BUILD_DIR [CMAKE]
 # EMULATOR, when set, runs a cross-built program (qemu-aarch64 -L /).
 set -u
@@ -20,6 +20,7 @@ fi
 rm -f "$stage.log"
 
 expected="usr/bin/hengdubao
+usr/bin/hengdubao-convert
 usr/bin/hengdubao-search
 usr/share/applications/hengdubao.desktop
 usr/share/dbus-1/services/invalid.hengdubao.hengdubao.SearchProvider.service
@@ -33,6 +34,9 @@ usr/share/icons/hicolor/48x48/apps/hengdubao.png
 usr/share/icons/hicolor/64x64/apps/hengdubao.png
 usr/share/icons/hicolor/scalable/apps/hengdubao.svg
 usr/share/krunner/dbusplugins/hengdubao-runner.desktop
+usr/share/man/man1/hengdubao-convert.1.gz
+usr/share/man/man1/hengdubao.1.gz
+usr/share/man/zh_CN/man1/hengdubao-convert.1.gz
 usr/share/metainfo/invalid.hengdubao.hengdubao.metainfo.xml"
 actual=$(cd "$stage" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
@@ -65,6 +69,16 @@ if [ -f "$service" ] && ! grep -qx 'Exec=/usr/bin/hengdubao-search' "$service"; 
     sed 's/^/  /' "$service"
     status=1
 fi
+
+# The installed console converter answers, and its manual pages are gzip files.
+answer=$(${EMULATOR:-} "$stage/usr/bin/hengdubao-convert" 5尺3寸 to 米 2>&1)
+if [ "$answer" != "5尺3寸 = 1.766666667 米" ]; then
+    echo "FAIL: the installed hengdubao-convert answered: $answer"
+    status=1
+fi
+for page in "$stage"/usr/share/man/man1/*.gz "$stage"/usr/share/man/zh_CN/man1/*.gz; do
+    gzip -t "$page" 2>/dev/null || { echo "FAIL: $page is not gzip"; status=1; }
+done
 
 # Each PNG must be the size its directory promises, or the theme serves blurred icons.
 for dir in "$stage"/usr/share/icons/hicolor/*x*/apps; do
