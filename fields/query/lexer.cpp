@@ -74,6 +74,15 @@ constexpr std::array kConnectors{"换算成"sv, "换算为"sv, "转换成"sv, "�
                                  "是多少"sv, "等于"sv,   "换成"sv,   "->"sv,     "→"sv,
                                  "="sv,      "＝"sv,     "to"sv,     "in"sv};
 
+// Whether a connector starts with this byte: most places in a query start none, and one look
+// spares comparing every connector there.
+constexpr std::array<bool, 256> kStartsConnector = [] {
+    std::array<bool, 256> starts{};
+    for (std::string_view word : kConnectors)
+        starts[static_cast<unsigned char>(word.front())] = true;
+    return starts;
+}();
+
 struct Operator {
     char32_t character;
     TokenKind kind;
@@ -148,6 +157,8 @@ class Lexer {
     }
 
     bool readConnector() {
+        if (!kStartsConnector[static_cast<unsigned char>(query_[at_])])
+            return false;
         for (std::string_view word : kConnectors) {
             if (query_[at_] != word.front() || query_.substr(at_, word.size()) != word)
                 continue;
@@ -356,12 +367,13 @@ class Lexer {
         push(TokenKind::number, start, at_ - start, int(result_.numbers.size() - 1));
     }
 
-    void pushUnit(std::size_t length, const std::vector<int>& units) {
+    void pushUnit(const NameMatch& match) {
         const int first = int(result_.readings.size());
-        result_.readings.insert(result_.readings.end(), units.begin(), units.end());
-        push(TokenKind::unit, at_, length, first);
-        result_.tokens.back().readings = std::uint16_t(units.size());
-        at_ += length;
+        match.appendUnitsTo(result_.readings);
+        push(TokenKind::unit, at_, match.length, first);
+        result_.tokens.back().readings =
+            std::uint16_t(result_.readings.size() - std::size_t(first));
+        at_ += match.length;
     }
 
     // A box whose unit's name starts with its scale ("10¹⁰ 贝可") is a unit, not a number.
@@ -377,10 +389,10 @@ class Lexer {
 
     // The longest unit name that starts here, if any.
     bool readUnitName() {
-        NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
+        const NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        pushUnit(match.length, match.units);
+        pushUnit(match);
         return true;
     }
 
