@@ -107,6 +107,7 @@ class Lexer {
     explicit Lexer(std::string_view query) : query_(query) {
         result_.tokens.reserve(16);
         result_.numbers.reserve(4);
+        result_.readings.reserve(8);
     }
 
     Lexed run() {

@@ -176,7 +176,8 @@ std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
     return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
 }
 
-std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
+// Appends the reading's answers to `answers`.
+void answersFor(std::string_view query, const Reading& reading, std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
@@ -197,8 +198,7 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
     }
 
     const std::string left(trimmed(query.substr(0, reading.amountEnd)));
-    std::vector<Answer> answers;
-    answers.reserve(shown.size());
+    answers.reserve(answers.size() + shown.size());
     for (const auto& [id, boxText] : shown) {
         const CatalogueUnit& target = catalogue.unit(id);
         Answer answer;
@@ -215,7 +215,6 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
             left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
         answers.push_back(std::move(answer));
     }
-    return answers;
 }
 
 bool holdsNumber(const Lexed& lexed) {
@@ -258,11 +257,12 @@ std::vector<Answer> answer(std::string_view query) {
         return {errorAnswer(query, *error)};
     std::vector<Answer> answers;
     for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
+        const std::size_t before = answers.size();
         try {
-            std::vector<Answer> more = answersFor(query, reading);
-            answers.insert(answers.end(), std::make_move_iterator(more.begin()),
-                           std::make_move_iterator(more.end()));
+            answersFor(query, reading, answers);
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
+            // A reading is answered whole or not at all.
+            answers.erase(answers.begin() + std::ptrdiff_t(before), answers.end());
             if (answers.empty() && &reading == &std::get<std::vector<Reading>>(read).back())
                 return {errorAnswer(query, {0, {Fault::outOfRange}})};
         }
