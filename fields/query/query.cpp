@@ -201,7 +201,7 @@ void answersFor(std::string_view query, const Reading& reading, std::vector<Answ
     answers.reserve(answers.size() + shown.size());
     for (const auto& [id, boxText] : shown) {
         const CatalogueUnit& target = catalogue.unit(id);
-        Answer answer;
+        Answer& answer = answers.emplace_back();
         answer.kind = AnswerKind::conversion;
         answer.page = reading.page;
         answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
@@ -213,7 +213,6 @@ void answersFor(std::string_view query, const Reading& reading, std::vector<Answ
         answer.quantity = group.quantity;
         answer.text =
             left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
-        answers.push_back(std::move(answer));
     }
 }
 
