@@ -104,13 +104,17 @@ constexpr std::array<Operator, 14> kOperators{{{'+', TokenKind::plus},
 
 class Lexer {
   public:
-    explicit Lexer(std::string_view query) : query_(query) {
+    Lexer(std::string_view query, Lexed& result) : query_(query), result_(result) {
+        result_.tokens.clear();
+        result_.numbers.clear();
+        result_.readings.clear();
+        result_.error.reset();
         result_.tokens.reserve(16);
         result_.numbers.reserve(4);
         result_.readings.reserve(8);
     }
 
-    Lexed run() {
+    void run() {
         while (at_ < query_.size() && !result_.error) {
             const CodePoint point = codePointAt(query_, at_);
             if (isBlank(point.value)) {
@@ -121,7 +125,6 @@ class Lexer {
                 fail(at_, {Fault::unknownWord, quoted(wordAt(at_), 12)});
             }
         }
-        return std::move(result_);
     }
 
   private:
@@ -425,13 +428,13 @@ class Lexer {
 
     std::string_view query_;
     std::size_t at_ = 0;
-    Lexed result_;
+    Lexed& result_;
 };
 
 } // namespace
 
-Lexed lex(std::string_view query) {
-    return Lexer(query).run();
+void lex(std::string_view query, Lexed& lexed) {
+    Lexer(query, lexed).run();
 }
 
 } // namespace hdb::query

@@ -13,7 +13,6 @@
 #include "fields/x87_control.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 
 namespace hdb::query {
@@ -176,44 +175,47 @@ std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
     return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
 }
 
-// Appends the reading's answers to `answers`.
+// The answer that shows one unit of the reading, from the text its box holds.
+void addAnswer(const Reading& reading, const std::string& left, int source,
+               const std::string& amountText, int id, const std::string& boxText,
+               std::vector<Answer>& answers) {
+    const Catalogue& catalogue = Catalogue::instance();
+    const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
+    const CatalogueUnit& target = catalogue.unit(id);
+    Answer& answer = answers.emplace_back();
+    answer.kind = AnswerKind::conversion;
+    answer.page = reading.page;
+    answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
+    answer.amountText = amountText;
+    answer.focusField = boxName(target);
+    answer.amount = left;
+    answer.value = shownIn(target, boxText);
+    answer.unit = target.name;
+    answer.quantity = group.quantity;
+    answer.text = left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
+}
+
+// Appends the reading's answers to `answers`: every box's text as the group's recompute leaves
+// it; for one target, that box's alone.
 void answersFor(std::string_view query, const Reading& reading, std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
-
-    // Every box's text as the group's recompute leaves it; for one target, that box's alone.
-    std::vector<std::pair<int, std::string>> shown; // unit, its box's text
+    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
     if (reading.target) {
         const int box = catalogue.unit(*reading.target).box;
-        shown.emplace_back(*reading.target,
-                           recomputedText(group.plan, source, amountText, box, "."));
-    } else {
-        Texts texts(group.plan.fields.size());
-        texts.setText(source, amountText);
-        recomputeGroup(group.plan, source, texts, ".");
-        for (int id : group.boxUnits)
-            shown.emplace_back(id, texts.text(catalogue.unit(id).box));
+        const std::string boxText = recomputedText(group.plan, source, amountText, box, ".");
+        addAnswer(reading, left, source, amountText, *reading.target, boxText, answers);
+        return;
     }
-
-    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
-    answers.reserve(answers.size() + shown.size());
-    for (const auto& [id, boxText] : shown) {
-        const CatalogueUnit& target = catalogue.unit(id);
-        Answer& answer = answers.emplace_back();
-        answer.kind = AnswerKind::conversion;
-        answer.page = reading.page;
-        answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
-        answer.amountText = amountText;
-        answer.focusField = boxName(target);
-        answer.amount = left;
-        answer.value = shownIn(target, boxText);
-        answer.unit = target.name;
-        answer.quantity = group.quantity;
-        answer.text =
-            left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
-    }
+    Texts texts(group.plan.fields.size());
+    texts.setText(source, amountText);
+    recomputeGroup(group.plan, source, texts, ".");
+    answers.reserve(answers.size() + group.boxUnits.size());
+    for (int id : group.boxUnits)
+        addAnswer(reading, left, source, amountText, id, texts.text(catalogue.unit(id).box),
+                  answers);
 }
 
 bool holdsNumber(const Lexed& lexed) {
@@ -243,7 +245,10 @@ std::vector<Answer> answer(std::string_view query) {
     if (query.size() > kLongestQuery)
         return {
             errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, {Fault::queryTooLong}})};
-    const Lexed lexed = lex(query);
+    // The lexer's lists are kept from one query to the next, so that a batch of thousands
+    // reuses their storage rather than allocating it for each.
+    thread_local Lexed lexed;
+    lex(query, lexed);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
         if (!hits.empty())
