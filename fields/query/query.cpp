@@ -175,6 +175,19 @@ std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
     return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
 }
 
+// "5尺3寸 = 1.766666667 米（长度）", built in one string of the right size rather than through
+// the temporaries of a chain of `+`.
+std::string conversionLine(std::string_view amount, std::string_view value, std::string_view unit,
+                           std::string_view quantity) {
+    constexpr std::string_view kEquals = " = ", kBlank = " ", kOpen = "（", kClose = "）";
+    std::string line;
+    line.reserve(amount.size() + kEquals.size() + value.size() + kBlank.size() + unit.size() +
+                 kOpen.size() + quantity.size() + kClose.size());
+    line.append(amount).append(kEquals).append(value).append(kBlank).append(unit);
+    line.append(kOpen).append(quantity).append(kClose);
+    return line;
+}
+
 // The answer that shows one unit of the reading, from the text its box holds.
 void addAnswer(const Reading& reading, const std::string& left, int source,
                const std::string& amountText, int id, const std::string& boxText,
@@ -192,7 +205,7 @@ void addAnswer(const Reading& reading, const std::string& left, int source,
     answer.value = shownIn(target, boxText);
     answer.unit = target.name;
     answer.quantity = group.quantity;
-    answer.text = left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
+    answer.text = conversionLine(left, answer.value, answer.unit, group.quantity);
 }
 
 // Appends the reading's answers to `answers`: every box's text as the group's recompute leaves
