@@ -215,7 +215,16 @@ class Lexer {
         return chineseMultiplier(c) > 0 || c == U'半' || unitStartsAt(next);
     }
 
+    // Whether a number may start with this character: most places in a query start none, and
+    // saying so at once spares setting up to read one.
+    static bool mayStartNumber(char32_t c) {
+        return asciiDigit(c) >= 0 || isDecimalPoint(c) || chineseDigit(c) >= 0 ||
+               chineseMultiplier(c) > 0;
+    }
+
     bool readNumber() {
+        if (!mayStartNumber(pointAt(at_).value))
+            return false;
         const std::size_t start = at_;
         std::optional<Decimal> arabic;
         Number inexact = 0;

@@ -311,9 +311,10 @@ class GroupReader {
             largest = std::min(largest, entry.seriesPlace);
         }
         const CatalogueSeries& row = catalogue_.series(series);
-        // How many of the deepest unit each place holds.
+        // How many of the deepest unit each place holds, from the largest place written down
+        // (the places above it are never read).
         std::vector<Decimal> inDeepest(std::size_t(deepest) + 1, Decimal::fromInteger(1));
-        for (int place = deepest - 1; place >= 0; --place)
+        for (int place = deepest - 1; place >= largest; --place)
             inDeepest[std::size_t(place)] =
                 multiply(row.inNext[std::size_t(place)], inDeepest[std::size_t(place) + 1])
                     .value_or(Decimal());
