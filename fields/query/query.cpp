@@ -259,8 +259,12 @@ std::vector<Answer> answer(std::string_view query) {
         return {
             errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, {Fault::queryTooLong}})};
     // The lexer's lists are kept from one query to the next, so that a batch of thousands
-    // reuses their storage rather than allocating it for each.
+    // reuses their storage rather than allocating it for each; a very long query's storage is
+    // let go at the next query rather than kept for good.
+    constexpr std::size_t kTokensKept = 1024;
     thread_local Lexed lexed;
+    if (lexed.tokens.capacity() > kTokensKept)
+        lexed = Lexed{};
     lex(query, lexed);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
