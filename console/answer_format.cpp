@@ -73,8 +73,7 @@ std::string plain(const std::vector<ReadingAnswers>& readings, bool oneLine) {
 
 // ---- terse: the likeliest reading's first value; a unit's name for a unit found by name ----
 
-std::string terse(const std::vector<ReadingAnswers>& readings) {
-    const Answer& first = readings.front().first();
+std::string terse(const Answer& first) {
     return (first.kind == AnswerKind::unit ? first.unit : first.value) + "\n";
 }
 
@@ -157,16 +156,10 @@ std::string formatAnswers(std::string_view query, const std::vector<query::Answe
         return format == Format::json ? jsonError(query, answers.front(), language)
                : oneLine              ? "\n"
                                       : "";
+    if (format == Format::terse) // the first answer alone: no need to split them into readings
+        return terse(answers.front());
     const std::vector<ReadingAnswers> readings = readingsOf(answers);
-    switch (format) {
-    case Format::terse:
-        return terse(readings);
-    case Format::json:
-        return json(query, readings);
-    case Format::plain:
-        break;
-    }
-    return plain(readings, oneLine);
+    return format == Format::json ? json(query, readings) : plain(readings, oneLine);
 }
 
 } // namespace hdb::console

@@ -54,16 +54,20 @@ bool outputIsTerminal() {
     return ::isatty(STDOUT_FILENO) == 1;
 }
 
+// getline(3) reads a line at once into a buffer kept for the next, where a loop of getc would
+// append byte by byte.
 std::optional<std::string> readLine() {
-    std::string line;
-    int c;
-    while ((c = getc_unlocked(stdin)) != EOF && c != '\n')
-        line += char(c);
-    if (c == EOF && line.empty())
+    static char* buffer = nullptr;
+    static std::size_t capacity = 0;
+    const ssize_t read = ::getline(&buffer, &capacity, stdin);
+    if (read <= 0)
         return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+    std::string_view line(buffer, std::size_t(read));
+    if (line.ends_with('\n'))
+        line.remove_suffix(1);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return std::string(line);
 }
 
 void writeOutput(std::string_view utf8) {

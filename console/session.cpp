@@ -19,13 +19,13 @@ bool answerAndWrite(std::string_view text, Format format, Source source, int lin
                     query::Language language) {
     const std::vector<query::Answer> answers = query::answer(text);
     writeOutput(formatAnswers(text, answers, format, source == Source::batch, language));
-    query::Answer blank{.position = 1}; // "缺少数字" at its first character
-    const query::Answer* fault = answers.empty() ? &blank : &answers.front();
-    if (fault->kind != query::AnswerKind::error ||
-        (answers.empty() && source != Source::commandLine))
+    if (answers.empty() ? source != Source::commandLine
+                        : answers.front().kind != query::AnswerKind::error)
         return true;
     flushOutput(); // the fault shows after the lines before it
-    writeError(errorReport(text, *fault, line, language));
+    // Made only here: an answer is a dozen strings, too many to build for every query.
+    const query::Answer blank{.position = 1}; // "缺少数字" at its first character
+    writeError(errorReport(text, answers.empty() ? blank : answers.front(), line, language));
     return false;
 }
 

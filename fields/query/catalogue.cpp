@@ -207,7 +207,6 @@ bool Catalogue::insert(Trie& trie, std::string_view name, int unit) {
 
 NameMatch Catalogue::walk(const Trie& trie, std::string_view text, bool fold) const {
     NameMatch best;
-    const TrieNode* found = nullptr;
     int node = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char byte =
@@ -233,32 +232,35 @@ NameMatch Catalogue::walk(const Trie& trie, std::string_view text, bool fold) co
         if (endsInLetter && runsOn)
             continue;
         best.length = i + 1;
-        found = &here;
+        best.exact = here.units;
     }
-    if (found)
-        best.units = found->units;
     return best;
 }
 
 NameMatch Catalogue::longestNameAt(std::string_view text) const {
-    NameMatch exact = walk(exact_, text, false);
-    NameMatch folded = walk(folded_, text, true);
+    const NameMatch exact = walk(exact_, text, false);
+    const NameMatch folded = walk(folded_, text, true);
     if (folded.length > exact.length)
         return folded;
-    if (exact.length == 0)
-        return exact;
     if (folded.length == exact.length)
-        for (int unit : folded.units)
-            if (std::find(exact.units.begin(), exact.units.end(), unit) == exact.units.end())
-                exact.units.push_back(unit);
+        return {.length = exact.length, .exact = exact.exact, .caseless = folded.exact};
     return exact;
 }
 
+void NameMatch::appendUnitsTo(std::vector<int>& units) const {
+    const std::size_t first = units.size();
+    units.insert(units.end(), exact.begin(), exact.end());
+    for (int unit : caseless)
+        if (std::find(units.begin() + std::ptrdiff_t(first), units.end(), unit) == units.end())
+            units.push_back(unit);
+}
+
 std::vector<int> Catalogue::unitsNamed(std::string_view name) const {
-    NameMatch match = longestNameAt(name);
-    if (match.length != name.size())
-        return {};
-    return match.units;
+    const NameMatch match = longestNameAt(name);
+    std::vector<int> units;
+    if (match.length == name.size())
+        match.appendUnitsTo(units);
+    return units;
 }
 
 } // namespace hdb::query

@@ -9,6 +9,7 @@
 #include "pages/page_table.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,10 +47,15 @@ struct CatalogueGroup {
     QuantityName name() const { return {quantity, englishQuantity}; }
 };
 
-// The units whose name starts at a place in the text, the longest name that fits.
+// The units whose name starts at a place in the text, the longest name that fits. The lists
+// point into the catalogue, so a lookup allocates nothing.
 struct NameMatch {
-    std::size_t length = 0; // in bytes; 0: no unit starts here
-    std::vector<int> units; // exact-case readings first, then those matched ignoring case
+    std::size_t length = 0;        // in bytes; 0: no unit starts here
+    std::span<const int> exact;    // the readings of the name in its own case
+    std::span<const int> caseless; // those matched ignoring case, some perhaps among `exact`
+
+    // The readings in order, exact-case first, each once.
+    void appendUnitsTo(std::vector<int>& units) const;
 };
 
 class Catalogue {

@@ -74,6 +74,15 @@ constexpr std::array kConnectors{"换算成"sv, "换算为"sv, "转换成"sv, "�
                                  "是多少"sv, "等于"sv,   "换成"sv,   "->"sv,     "→"sv,
                                  "="sv,      "＝"sv,     "to"sv,     "in"sv};
 
+// Whether a connector starts with this byte: most places in a query start none, and one look
+// spares comparing every connector there.
+constexpr std::array<bool, 256> kStartsConnector = [] {
+    std::array<bool, 256> starts{};
+    for (std::string_view word : kConnectors)
+        starts[static_cast<unsigned char>(word.front())] = true;
+    return starts;
+}();
+
 struct Operator {
     char32_t character;
     TokenKind kind;
@@ -95,12 +104,17 @@ constexpr std::array<Operator, 14> kOperators{{{'+', TokenKind::plus},
 
 class Lexer {
   public:
-    explicit Lexer(std::string_view query) : query_(query) {
+    Lexer(std::string_view query, Lexed& result) : query_(query), result_(result) {
+        result_.tokens.clear();
+        result_.numbers.clear();
+        result_.readings.clear();
+        result_.error.reset();
         result_.tokens.reserve(16);
         result_.numbers.reserve(4);
+        result_.readings.reserve(8);
     }
 
-    Lexed run() {
+    void run() {
         while (at_ < query_.size() && !result_.error) {
             const CodePoint point = codePointAt(query_, at_);
             if (isBlank(point.value)) {
@@ -111,7 +125,6 @@ class Lexer {
                 fail(at_, {Fault::unknownWord, quoted(wordAt(at_), 12)});
             }
         }
-        return std::move(result_);
     }
 
   private:
@@ -148,6 +161,8 @@ class Lexer {
     }
 
     bool readConnector() {
+        if (!kStartsConnector[static_cast<unsigned char>(query_[at_])])
+            return false;
         for (std::string_view word : kConnectors) {
             if (query_[at_] != word.front() || query_.substr(at_, word.size()) != word)
                 continue;
@@ -200,7 +215,16 @@ class Lexer {
         return chineseMultiplier(c) > 0 || c == U'半' || unitStartsAt(next);
     }
 
+    // Whether a number may start with this character: most places in a query start none, and
+    // saying so at once spares setting up to read one.
+    static bool mayStartNumber(char32_t c) {
+        return asciiDigit(c) >= 0 || isDecimalPoint(c) || chineseDigit(c) >= 0 ||
+               chineseMultiplier(c) > 0;
+    }
+
     bool readNumber() {
+        if (!mayStartNumber(pointAt(at_).value))
+            return false;
         const std::size_t start = at_;
         std::optional<Decimal> arabic;
         Number inexact = 0;
@@ -356,12 +380,13 @@ class Lexer {
         push(TokenKind::number, start, at_ - start, int(result_.numbers.size() - 1));
     }
 
-    void pushUnit(std::size_t length, const std::vector<int>& units) {
+    void pushUnit(const NameMatch& match) {
         const int first = int(result_.readings.size());
-        result_.readings.insert(result_.readings.end(), units.begin(), units.end());
-        push(TokenKind::unit, at_, length, first);
-        result_.tokens.back().readings = std::uint16_t(units.size());
-        at_ += length;
+        match.appendUnitsTo(result_.readings);
+        push(TokenKind::unit, at_, match.length, first);
+        result_.tokens.back().readings =
+            std::uint16_t(result_.readings.size() - std::size_t(first));
+        at_ += match.length;
     }
 
     // A box whose unit's name starts with its scale ("10¹⁰ 贝可") is a unit, not a number.
@@ -377,10 +402,10 @@ class Lexer {
 
     // The longest unit name that starts here, if any.
     bool readUnitName() {
-        NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
+        const NameMatch match = Catalogue::instance().longestNameAt(query_.substr(at_));
         if (match.length == 0)
             return false;
-        pushUnit(match.length, match.units);
+        pushUnit(match);
         return true;
     }
 
@@ -412,13 +437,13 @@ class Lexer {
 
     std::string_view query_;
     std::size_t at_ = 0;
-    Lexed result_;
+    Lexed& result_;
 };
 
 } // namespace
 
-Lexed lex(std::string_view query) {
-    return Lexer(query).run();
+void lex(std::string_view query, Lexed& lexed) {
+    Lexer(query, lexed).run();
 }
 
 } // namespace hdb::query

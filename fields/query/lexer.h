@@ -52,6 +52,7 @@ struct Lexed {
     }
 };
 
-Lexed lex(std::string_view query);
+// Fills `lexed` with the words of `query`, reusing the storage it holds from an earlier query.
+void lex(std::string_view query, Lexed& lexed);
 
 } // namespace hdb::query

@@ -13,7 +13,6 @@
 #include "fields/x87_control.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 
 namespace hdb::query {
@@ -176,46 +175,60 @@ std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
     return formatValue(unit.fromBox->apply(inBox), DisplayFormat{});
 }
 
-std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
+// "5尺3寸 = 1.766666667 米（长度）", built in one string of the right size rather than through
+// the temporaries of a chain of `+`.
+std::string conversionLine(std::string_view amount, std::string_view value, std::string_view unit,
+                           std::string_view quantity) {
+    constexpr std::string_view kEquals = " = ", kBlank = " ", kOpen = "（", kClose = "）";
+    std::string line;
+    line.reserve(amount.size() + kEquals.size() + value.size() + kBlank.size() + unit.size() +
+                 kOpen.size() + quantity.size() + kClose.size());
+    line.append(amount).append(kEquals).append(value).append(kBlank).append(unit);
+    line.append(kOpen).append(quantity).append(kClose);
+    return line;
+}
+
+// The answer that shows one unit of the reading, from the text its box holds.
+void addAnswer(const Reading& reading, const std::string& left, int source,
+               const std::string& amountText, int id, const std::string& boxText,
+               std::vector<Answer>& answers) {
+    const Catalogue& catalogue = Catalogue::instance();
+    const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
+    const CatalogueUnit& target = catalogue.unit(id);
+    Answer& answer = answers.emplace_back();
+    answer.kind = AnswerKind::conversion;
+    answer.page = reading.page;
+    answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
+    answer.amountText = amountText;
+    answer.focusField = boxName(target);
+    answer.amount = left;
+    answer.value = shownIn(target, boxText);
+    answer.unit = target.name;
+    answer.quantity = group.quantity;
+    answer.text = conversionLine(left, answer.value, answer.unit, group.quantity);
+}
+
+// Appends the reading's answers to `answers`: every box's text as the group's recompute leaves
+// it; for one target, that box's alone.
+void answersFor(std::string_view query, const Reading& reading, std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
-
-    // Every box's text as the group's recompute leaves it; for one target, that box's alone.
-    std::vector<std::pair<int, std::string>> shown; // unit, its box's text
+    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
     if (reading.target) {
         const int box = catalogue.unit(*reading.target).box;
-        shown.emplace_back(*reading.target,
-                           recomputedText(group.plan, source, amountText, box, "."));
-    } else {
-        Texts texts(group.plan.fields.size());
-        texts.setText(source, amountText);
-        recomputeGroup(group.plan, source, texts, ".");
-        for (int id : group.boxUnits)
-            shown.emplace_back(id, texts.text(catalogue.unit(id).box));
+        const std::string boxText = recomputedText(group.plan, source, amountText, box, ".");
+        addAnswer(reading, left, source, amountText, *reading.target, boxText, answers);
+        return;
     }
-
-    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
-    std::vector<Answer> answers;
-    answers.reserve(shown.size());
-    for (const auto& [id, boxText] : shown) {
-        const CatalogueUnit& target = catalogue.unit(id);
-        Answer answer;
-        answer.kind = AnswerKind::conversion;
-        answer.page = reading.page;
-        answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
-        answer.amountText = amountText;
-        answer.focusField = boxName(target);
-        answer.amount = left;
-        answer.value = shownIn(target, boxText);
-        answer.unit = target.name;
-        answer.quantity = group.quantity;
-        answer.text =
-            left + " = " + answer.value + " " + answer.unit + "（" + group.quantity + "）";
-        answers.push_back(std::move(answer));
-    }
-    return answers;
+    Texts texts(group.plan.fields.size());
+    texts.setText(source, amountText);
+    recomputeGroup(group.plan, source, texts, ".");
+    answers.reserve(answers.size() + group.boxUnits.size());
+    for (int id : group.boxUnits)
+        addAnswer(reading, left, source, amountText, id, texts.text(catalogue.unit(id).box),
+                  answers);
 }
 
 bool holdsNumber(const Lexed& lexed) {
@@ -245,7 +258,14 @@ std::vector<Answer> answer(std::string_view query) {
     if (query.size() > kLongestQuery)
         return {
             errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, {Fault::queryTooLong}})};
-    const Lexed lexed = lex(query);
+    // The lexer's lists are kept from one query to the next, so that a batch of thousands
+    // reuses their storage rather than allocating it for each; a very long query's storage is
+    // let go at the next query rather than kept for good.
+    constexpr std::size_t kTokensKept = 1024;
+    thread_local Lexed lexed;
+    if (lexed.tokens.capacity() > kTokensKept)
+        lexed = Lexed{};
+    lex(query, lexed);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
         if (!hits.empty())
@@ -258,11 +278,12 @@ std::vector<Answer> answer(std::string_view query) {
         return {errorAnswer(query, *error)};
     std::vector<Answer> answers;
     for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
+        const std::size_t before = answers.size();
         try {
-            std::vector<Answer> more = answersFor(query, reading);
-            answers.insert(answers.end(), std::make_move_iterator(more.begin()),
-                           std::make_move_iterator(more.end()));
+            answersFor(query, reading, answers);
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
+            // A reading is answered whole or not at all.
+            answers.erase(answers.begin() + std::ptrdiff_t(before), answers.end());
             if (answers.empty() && &reading == &std::get<std::vector<Reading>>(read).back())
                 return {errorAnswer(query, {0, {Fault::outOfRange}})};
         }

@@ -9,6 +9,7 @@
 #include "fields/rule.h"
 
 #include <algorithm>
+#include <span>
 
 namespace hdb::query {
 namespace {
@@ -310,9 +311,10 @@ class GroupReader {
             largest = std::min(largest, entry.seriesPlace);
         }
         const CatalogueSeries& row = catalogue_.series(series);
-        // How many of the deepest unit each place holds.
+        // How many of the deepest unit each place holds, from the largest place written down
+        // (the places above it are never read).
         std::vector<Decimal> inDeepest(std::size_t(deepest) + 1, Decimal::fromInteger(1));
-        for (int place = deepest - 1; place >= 0; --place)
+        for (int place = deepest - 1; place >= largest; --place)
             inDeepest[std::size_t(place)] =
                 multiply(row.inNext[std::size_t(place)], inDeepest[std::size_t(place) + 1])
                     .value_or(Decimal());
@@ -350,21 +352,22 @@ class GroupReader {
     std::size_t at_ = 0;
 };
 
-// The groups the query may be about: those of its first unit word's readings, in their order.
-std::vector<std::pair<int, int>> candidateGroups(const Lexed& lexed) {
-    std::vector<std::pair<int, int>> groups;
+// The readings of the query's first unit word, the likeliest first (empty where it has none).
+std::span<const int> firstUnitReadings(const Lexed& lexed) {
+    for (const Token& token : lexed.tokens)
+        if (token.kind == TokenKind::unit)
+            return lexed.units(token);
+    return {};
+}
+
+// Whether a reading before units[i] is of the same group, which is then read once only.
+bool groupReadBefore(std::span<const int> units, std::size_t i) {
     const Catalogue& catalogue = Catalogue::instance();
-    for (const Token& token : lexed.tokens) {
-        if (token.kind != TokenKind::unit)
-            continue;
-        for (int unit : lexed.units(token)) {
-            const std::pair<int, int> group{catalogue.unit(unit).page, catalogue.unit(unit).group};
-            if (std::find(groups.begin(), groups.end(), group) == groups.end())
-                groups.push_back(group);
-        }
-        break;
-    }
-    return groups;
+    const CatalogueUnit& unit = catalogue.unit(units[i]);
+    return std::any_of(units.begin(), units.begin() + std::ptrdiff_t(i), [&](int earlier) {
+        return catalogue.unit(earlier).page == unit.page &&
+               catalogue.unit(earlier).group == unit.group;
+    });
 }
 
 } // namespace
@@ -372,8 +375,9 @@ std::vector<std::pair<int, int>> candidateGroups(const Lexed& lexed) {
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
                                                          const Lexed& lexed) {
     const std::vector<Token>& tokens = lexed.tokens;
-    const std::vector<std::pair<int, int>> groups = candidateGroups(lexed);
-    if (groups.empty()) {
+    // The groups the query may be about: those of its first unit word's readings, in order.
+    const std::span<const int> units = firstUnitReadings(lexed);
+    if (units.empty()) {
         // No unit at all: read it once to find the first fault, else say what is missing.
         for (const Token& token : tokens)
             if (token.kind == TokenKind::number || token.kind == TokenKind::half)
@@ -382,9 +386,12 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
     }
     std::vector<Reading> readings;
     std::optional<QueryError> firstFault;
-    for (const auto& [page, group] : groups) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (groupReadBefore(units, i))
+            continue;
+        const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
         try {
-            readings.push_back(GroupReader(query, lexed, page, group).read());
+            readings.push_back(GroupReader(query, lexed, unit.page, unit.group).read());
         } catch (const Failure& failure) {
             if (!firstFault)
                 firstFault = failure.error;

@@ -2,11 +2,9 @@
 
 namespace hdb::query {
 
-CodePoint codePointAt(std::string_view text, std::size_t at) {
+CodePoint multiByteCodePointAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    if (lead < 0x80)
-        return {lead, 1};
     std::size_t length = 0;
     char32_t value = 0;
     if ((lead & 0xE0) == 0xC0) {

@@ -28,7 +28,12 @@ struct CodePoint {
     char32_t value = 0;
     std::size_t length = 0;
 };
-CodePoint codePointAt(std::string_view text, std::size_t at);
+CodePoint multiByteCodePointAt(std::string_view text, std::size_t at);
+// Inline for ASCII, which most of a query is: the lexer asks at nearly every byte.
+inline CodePoint codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead < 0x80 ? CodePoint{lead, 1} : multiByteCodePointAt(text, at);
+}
 
 // Characters in text[0, bytes): what a user counts as the place of a fault.
 std::size_t characterCount(std::string_view text);
