@@ -10,6 +10,7 @@ const Page& areaPage() {
     static const Page page{
         .sheet = "TabSheet3",
         .caption = "面积",
+        .englishCaption = "area",
         .groups = {{
             .hub = "edM2",
             .fields = {

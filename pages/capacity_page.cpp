@@ -10,6 +10,7 @@ const Page& capacityPage() {
     static const Page page{
         .sheet = "TabSheet5",
         .caption = "容积",
+        .englishCaption = "capacity",
         .groups = {{
             .hub = "edL",
             .fields = {

@@ -10,6 +10,7 @@ const Page& lengthPage() {
     static const Page page{
         .sheet = "TabSheet2",
         .caption = "长度",
+        .englishCaption = "length",
         .groups = {{
             .hub = "edM",
             .fields = {

@@ -11,6 +11,7 @@ const Page& massPage() {
     static const Page page{
         .sheet = "TabSheet6",
         .caption = "质量",
+        .englishCaption = "mass",
         .groups = {{
             .hub = "edG",
             .fields = {

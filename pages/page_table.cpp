@@ -39,6 +39,10 @@ std::string_view quantityOf(const Page& page, const Group& group) {
     return group.quantity.empty() ? page.caption : group.quantity;
 }
 
+std::string_view englishQuantityOf(const Page& page, const Group& group) {
+    return group.englishQuantity.empty() ? page.englishCaption : group.englishQuantity;
+}
+
 GroupPlan planFor(const Group& group) {
     GroupPlan plan;
     for (const Field& field : group.fields)

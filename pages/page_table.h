@@ -53,14 +53,16 @@ std::string accessibleName(const Field& field);
 
 struct Group {
     std::string_view hub;
-    std::string_view quantity; // what its fields measure, where the tab holds two groups
-    std::vector<Field> fields; // in tab order
+    std::string_view quantity;        // what its fields measure, where the tab holds two groups
+    std::string_view englishQuantity; // the same in English, "luminance"
+    std::vector<Field> fields;        // in tab order
     std::vector<std::string_view> writeOrder; // every field but the hub; empty: tab order
 };
 
 struct Page {
-    std::string_view sheet;   // "TabSheet1"
-    std::string_view caption; // the tab's caption, "时间"
+    std::string_view sheet;          // "TabSheet1"
+    std::string_view caption;        // the tab's caption, "时间"
+    std::string_view englishCaption; // what it measures in English, "time", for English messages
     std::vector<Group> groups;
     std::vector<Label> labels;  // every label that is not a field's unit caption
     bool hostsDateSpan = false; // the date-span calculator stands below the fields
@@ -68,6 +70,7 @@ struct Page {
 
 // What the group's fields measure: its own quantity, else the tab's caption ("长度").
 std::string_view quantityOf(const Page& page, const Group& group);
+std::string_view englishQuantityOf(const Page& page, const Group& group);
 
 // The group's plan for the recompute: names resolved to tab-order indices. Throws
 // std::logic_error when the table names a hub or write-order field it does not hold.

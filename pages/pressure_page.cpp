@@ -10,6 +10,7 @@ const Page& pressurePage() {
     static const Page page{
         .sheet = "TabSheet9",
         .caption = "压强",
+        .englishCaption = "pressure",
         .groups = {{
             .hub = "edPa",
             .fields = {

@@ -10,6 +10,7 @@ const Page& linearDensityPage() {
     static const Page page{
         .sheet = "TabSheet10",
         .caption = "线密度",
+        .englishCaption = "linear density",
         .groups = {{
             .hub = "edDne",
             .fields = {
@@ -29,6 +30,7 @@ const Page& magneticInductionPage() {
     static const Page page{
         .sheet = "TabSheet11",
         .caption = "磁感应强度",
+        .englishCaption = "magnetic induction",
         .groups = {{
             .hub = "edTsl",
             .fields = {
@@ -47,6 +49,7 @@ const Page& magneticFieldPage() {
     static const Page page{
         .sheet = "TabSheet12",
         .caption = "磁场强度",
+        .englishCaption = "magnetic field strength",
         .groups = {{
             .hub = "edAm",
             .fields = {
@@ -69,10 +72,12 @@ const Page& lightPage() {
     static const Page page{
         .sheet = "TabSheet13",
         .caption = "光照、光强度",
+        .englishCaption = "light",
         .groups = {
             {
                 .hub = "edLx",
                 .quantity = "光照度",
+                .englishQuantity = "illuminance",
                 .fields = {
                     {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx", .pinyin = "le ke si"},
                     {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .pinyin = "fu tou", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
@@ -81,6 +86,7 @@ const Page& lightPage() {
             {
                 .hub = "edKanm",
                 .quantity = "光亮度",
+                .englishQuantity = "luminance",
                 .fields = {
                     {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2", .pinyin = "kan mi"},
                     {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .pinyin = "xi ti", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
@@ -101,6 +107,7 @@ const Page& radioactivityPage() {
     static const Page page{
         .sheet = "TabSheet14",
         .caption = "放射性活度",
+        .englishCaption = "radioactivity",
         .groups = {{
             .hub = "edBq",
             .fields = {
@@ -122,10 +129,12 @@ const Page& dosePage() {
     static const Page page{
         .sheet = "TabSheet15",
         .caption = "吸收剂量、剂量当量",
+        .englishCaption = "dose",
         .groups = {
             {
                 .hub = "edGy",
                 .quantity = "吸收剂量",
+                .englishQuantity = "absorbed dose",
                 .fields = {
                     {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy", .pinyin = "ge rui"},
                     {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .pinyin = "la de", .toHub = {div("100")}, .fromHub = {mul("100")}},
@@ -134,6 +143,7 @@ const Page& dosePage() {
             {
                 .hub = "edSv",
                 .quantity = "剂量当量",
+                .englishQuantity = "dose equivalent",
                 .fields = {
                     {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv", .pinyin = "xi wo te"},
                     {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .pinyin = "lei mu", .toHub = {div("100")}, .fromHub = {mul("100")}},
@@ -154,6 +164,7 @@ const Page& exposurePage() {
     static const Page page{
         .sheet = "TabSheet16",
         .caption = "照射量",
+        .englishCaption = "exposure",
         .groups = {{
             .hub = "edKkg",
             .fields = {

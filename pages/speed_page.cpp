@@ -10,6 +10,7 @@ const Page& speedPage() {
     static const Page page{
         .sheet = "TabSheet7",
         .caption = "速度",
+        .englishCaption = "speed",
         .groups = {{
             .hub = "edms",
             .fields = {

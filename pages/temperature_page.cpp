@@ -10,6 +10,7 @@ const Page& temperaturePage() {
     static const Page page{
         .sheet = "TabSheet8",
         .caption = "温度",
+        .englishCaption = "temperature",
         .groups = {{
             .hub = "edSS",
             .fields = {

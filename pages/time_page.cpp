@@ -9,6 +9,7 @@ const Page& timePage() {
     static const Page page{
         .sheet = "TabSheet1",
         .caption = "时间",
+        .englishCaption = "time",
         .groups = {{
             .hub = "edSec",
             .fields = {

@@ -10,6 +10,7 @@ const Page& volumePage() {
     static const Page page{
         .sheet = "TabSheet4",
         .caption = "体积",
+        .englishCaption = "volume",
         .groups = {{
             .hub = "edM3",
             .fields = {

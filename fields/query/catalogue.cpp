@@ -86,7 +86,8 @@ Catalogue::Catalogue() {
             CatalogueGroup entry{.page = &page,
                                  .group = &group,
                                  .plan = pages::planFor(group),
-                                 .quantity = std::string(pages::quantityOf(page, group))};
+                                 .quantity = std::string(pages::quantityOf(page, group)),
+                                 .englishQuantity = pages::englishQuantityOf(page, group)};
             for (std::size_t f = 0; f < group.fields.size(); ++f) {
                 const pages::Field& field = group.fields[f];
                 entry.addsConstants = entry.addsConstants || addsConstants(field.toHub);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fields/query/decimal.h"
+#include "fields/query/fault.h"
 #include "fields/rule.h"
 #include "pages/page_table.h"
 
@@ -37,9 +38,12 @@ struct CatalogueGroup {
     const pages::Page* page = nullptr;
     const pages::Group* group = nullptr;
     GroupPlan plan;
-    std::string quantity;       // "长度"
-    bool addsConstants = false; // temperature: its points cannot be summed or mixed
-    std::vector<int> boxUnits;  // the unit of each field, in tab order
+    std::string quantity;             // "长度"
+    std::string_view englishQuantity; // "length"
+    bool addsConstants = false;       // temperature: its points cannot be summed or mixed
+    std::vector<int> boxUnits;        // the unit of each field, in tab order
+
+    QuantityName name() const { return {quantity, englishQuantity}; }
 };
 
 // The units whose name starts at a place in the text, the longest name that fits.

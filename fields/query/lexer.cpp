@@ -108,7 +108,7 @@ class Lexer {
             } else if (readConnector() || readUnitNamedByDigits() || readNumber() || readUnit() ||
                        readOperator(point)) {
             } else {
-                fail(at_, "不认识“" + quoted(wordAt(at_), 12) + "”");
+                fail(at_, {Fault::unknownWord, quoted(wordAt(at_), 12)});
             }
         }
         return std::move(result_);
@@ -265,7 +265,7 @@ class Lexer {
         exact = false;
         const ParseResult parsed = parseNumber(digits + "e" + std::to_string(exponent), ".");
         if (!parsed) {
-            fail(at_, "数值超出范围");
+            fail(at_, {Fault::outOfRange});
             inexactValue = 0;
             return true;
         }
@@ -344,7 +344,7 @@ class Lexer {
             value = sum(value, shortened ? scale(*current, lastMultiplier - 1) : *current);
         }
         if (tooLong) {
-            fail(start, "数字太长");
+            fail(start, {Fault::numberTooLong});
             return true;
         }
         pushNumber(start, {value, 0});
@@ -365,9 +365,7 @@ class Lexer {
     }
 
     // A box whose unit's name starts with its scale ("10¹⁰ 贝可") is a unit, not a number.
-    bool readUnitNamedByDigits() {
-        return asciiDigit(pointAt(at_).value) >= 0 && readUnitName();
-    }
+    bool readUnitNamedByDigits() { return asciiDigit(pointAt(at_).value) >= 0 && readUnitName(); }
 
     bool readUnit() {
         if (pointAt(at_).value != U'半')
@@ -407,9 +405,9 @@ class Lexer {
                                   .length = std::uint32_t(length),
                                   .detail = detail});
     }
-    void fail(std::size_t at, std::string message) {
+    void fail(std::size_t at, FaultDetail detail) {
         if (!result_.error)
-            result_.error = QueryError{at, std::move(message)};
+            result_.error = QueryError{at, std::move(detail)};
     }
 
     std::string_view query_;

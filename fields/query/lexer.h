@@ -4,6 +4,7 @@
 
 #include "fields/number.h"
 #include "fields/query/decimal.h"
+#include "fields/query/fault.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ struct NumberWord {
 // A fault and where it lies (a byte offset into the query).
 struct QueryError {
     std::size_t at = 0;
-    std::string message;
+    FaultDetail detail;
 };
 
 struct Lexed {

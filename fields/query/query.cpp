@@ -43,7 +43,8 @@ Answer errorAnswer(std::string_view query, const QueryError& error) {
     Answer answer;
     answer.kind = AnswerKind::error;
     answer.position = int(characterCount(query.substr(0, std::min(error.at, query.size())))) + 1;
-    answer.text = "第" + std::to_string(answer.position) + "个字：" + error.message;
+    answer.fault = error.detail;
+    answer.text = errorText(answer, Language::chinese);
     return answer;
 }
 
@@ -206,6 +207,7 @@ std::vector<Answer> answersFor(std::string_view query, const Reading& reading) {
         answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
         answer.amountText = amountText;
         answer.focusField = boxName(target);
+        answer.amount = left;
         answer.value = shownIn(target, boxText);
         answer.unit = target.name;
         answer.quantity = group.quantity;
@@ -224,6 +226,15 @@ bool holdsNumber(const Lexed& lexed) {
 
 } // namespace
 
+std::string errorText(const Answer& answer, Language language) {
+    if (answer.kind != AnswerKind::error)
+        return {};
+    const std::string place = std::to_string(answer.position);
+    if (language == Language::english)
+        return "character " + place + ": " + faultMessage(answer.fault, language);
+    return "第" + place + "个字：" + faultMessage(answer.fault, language);
+}
+
 std::vector<Answer> answer(std::string_view query) {
     const X87Control x87; // whatever the caller left in the control word
     const std::string_view word = trimmed(query);
@@ -232,7 +243,8 @@ std::vector<Answer> answer(std::string_view query) {
     // Offsets are kept in 32 bits; nobody types more than a few lines into a find box.
     constexpr std::size_t kLongestQuery = std::size_t(1) << 30;
     if (query.size() > kLongestQuery)
-        return {errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, "查询太长"})};
+        return {
+            errorAnswer(query.substr(0, kLongestQuery), {kLongestQuery, {Fault::queryTooLong}})};
     const Lexed lexed = lex(query);
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
@@ -252,7 +264,7 @@ std::vector<Answer> answer(std::string_view query) {
                            std::make_move_iterator(more.end()));
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
             if (answers.empty() && &reading == &std::get<std::vector<Reading>>(read).back())
-                return {errorAnswer(query, {0, "数值超出范围"})};
+                return {errorAnswer(query, {0, {Fault::outOfRange}})};
         }
     }
     return answers;

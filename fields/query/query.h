@@ -3,6 +3,8 @@
 // answers are the boxes' answers, computed by the same recompute from the same typed text.
 #pragma once
 
+#include "fields/query/fault.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +29,22 @@ struct Answer {
     std::string amountText;  // "5.3"
     std::string focusField;  // objectName, "edM"
 
-    // A conversion: the shown value and its unit, "1.766666667" and "米".
+    // A conversion: the amount as the query writes it ("5尺3寸"), the shown value and its
+    // unit, "1.766666667" and "米".
+    std::string amount;
     std::string value;
     std::string unit;
     std::string quantity; // "长度"
 
-    // An error: where the fault lies, counted in characters of the query from 1.
+    // An error: where the fault lies, counted in characters of the query from 1, and what it
+    // is (`text` says it in Chinese: "第" position "个字：" and the fault's message).
     int position = 0;
+    FaultDetail fault;
 };
+
+// An error's line in either language: `text` itself in Chinese, "character 3: unknown word
+// “xyz”" in English. Empty for an answer that is not an error.
+std::string errorText(const Answer& answer, Language language);
 
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws
 // for any input; takes time linear in the query's length.

@@ -16,6 +16,9 @@ namespace {
 constexpr int kScalar = -1; // a component without a unit
 constexpr int kMaxNesting = 100;
 
+// What joins a unit word to the amount: the target after a connector, or a term or mix.
+enum class Joining { target, term };
+
 struct Component {
     int unit = kScalar;
     Amount amount;
@@ -36,8 +39,8 @@ struct Failure {
     QueryError error;
 };
 
-[[noreturn]] void fail(std::size_t at, std::string message) {
-    throw Failure{{at, std::move(message)}};
+[[noreturn]] void fail(std::size_t at, FaultDetail detail) {
+    throw Failure{{at, std::move(detail)}};
 }
 
 Amount exactly(std::uint32_t n) {
@@ -57,10 +60,10 @@ class GroupReader {
         if (at_ < tokens_.size() && tokens_[at_].kind == TokenKind::connector) {
             ++at_;
             if (at_ < tokens_.size() && tokens_[at_].kind == TokenKind::unit)
-                reading.target = readingOf(tokens_[at_++], "换算成");
+                reading.target = readingOf(tokens_[at_++], Joining::target);
         }
         if (at_ < tokens_.size())
-            fail(tokens_[at_].at, "多余的“" + std::string(text(tokens_[at_])) + "”");
+            fail(tokens_[at_].at, {Fault::extraWord, std::string(text(tokens_[at_]))});
         combine(measure, reading);
         return reading;
     }
@@ -74,17 +77,18 @@ class GroupReader {
     std::size_t here() const { return peek() ? peek()->at : query_.size(); }
 
     // The token's reading in this group; a word of another quantity is the fault.
-    int readingOf(const Token& token, std::string_view joining) const {
+    int readingOf(const Token& token, Joining joining) const {
         for (int unit : lexed_.units(token)) {
             const CatalogueUnit& entry = catalogue_.unit(unit);
             if (entry.page == page_ && entry.group == groupIndex_)
                 return unit;
         }
-        const std::string& other =
-            catalogue_.groupOf(catalogue_.unit(lexed_.units(token).front())).quantity;
-        if (joining == "换算成")
-            fail(token.at, group_.quantity + "不能换算成" + other);
-        fail(token.at, group_.quantity + "不能和" + other + "相加");
+        const CatalogueGroup& other =
+            catalogue_.groupOf(catalogue_.unit(lexed_.units(token).front()));
+        fail(token.at,
+             {.fault = joining == Joining::target ? Fault::cannotConvert : Fault::cannotAdd,
+              .quantity = group_.name(),
+              .other = other.name()});
     }
 
     static void merge(Measure& into, const Component& component) {
@@ -92,7 +96,7 @@ class GroupReader {
             if (known.unit == component.unit) {
                 std::optional<Amount> sum = known.amount + component.amount;
                 if (!sum)
-                    fail(component.at, "数值超出范围");
+                    fail(component.at, {Fault::outOfRange});
                 known.amount = *sum;
                 return;
             }
@@ -105,7 +109,7 @@ class GroupReader {
             const Token& op = tokens_[at_++];
             Measure right = term(depth);
             if (group_.addsConstants && (measure.hasUnits() || right.hasUnits()))
-                fail(op.at, "温度不能相加");
+                fail(op.at, {Fault::temperaturesAdded});
             for (Component component : right.components) {
                 if (op.kind == TokenKind::minus)
                     component.amount = -component.amount;
@@ -121,7 +125,7 @@ class GroupReader {
         if (!nextIs(TokenKind::unit))
             return measure;
         if (measure.hasUnits())
-            fail(here(), "多余的单位“" + std::string(text(*peek())) + "”");
+            fail(here(), {Fault::extraUnit, std::string(text(*peek()))});
         measure = mix(measure);
         scaleBy(measure, depth); // "2 ft * 3"
         return measure;
@@ -131,7 +135,7 @@ class GroupReader {
     Measure mix(const Measure& scalar) {
         Measure measure;
         Amount first = scalar.components.empty() ? exactly(0) : scalar.components.front().amount;
-        int unit = readingOf(tokens_[at_], "和");
+        int unit = readingOf(tokens_[at_], Joining::term);
         std::size_t at = tokens_[at_].at;
         ++at_;
         merge(measure, {unit, first, at});
@@ -147,9 +151,10 @@ class GroupReader {
             const Token& number = tokens_[at_++];
             const Amount amount = numberOf(number);
             if (group_.addsConstants)
-                fail(number.at, "温度不能混合");
+                fail(number.at, {Fault::temperaturesMixed});
             const bool bare = !nextIs(TokenKind::unit);
-            const int next = bare ? nextInSeries(unit, number.at) : readingOf(tokens_[at_++], "和");
+            const int next =
+                bare ? nextInSeries(unit, number.at) : readingOf(tokens_[at_++], Joining::term);
             if (!bare)
                 checkOrder(unit, next, number.at);
             merge(measure, {next, amount, number.at});
@@ -166,7 +171,7 @@ class GroupReader {
         const CatalogueUnit& b = catalogue_.unit(smaller);
         if (larger == smaller ||
             (a.series >= 0 && a.series == b.series && b.seriesPlace <= a.seriesPlace))
-            fail(at, "混合单位要从大到小写");
+            fail(at, {Fault::mixOutOfOrder});
     }
 
     // "一米八": a bare number after a unit counts in the next smaller unit of its series.
@@ -177,7 +182,7 @@ class GroupReader {
             if (std::size_t(entry.seriesPlace) + 1 < series.units.size())
                 return series.units[std::size_t(entry.seriesPlace) + 1];
         }
-        fail(at, "“" + entry.name + "”后的数字缺少单位");
+        fail(at, {Fault::numberAfterUnit, entry.name});
     }
 
     Measure product(int depth) {
@@ -192,9 +197,9 @@ class GroupReader {
             const Token& op = tokens_[at_++];
             Measure right = factor(depth);
             if (measure.hasUnits() && nextIs(TokenKind::unit)) // "5 米 * 3 米"
-                fail(op.at, "两个量不能相乘或相除");
+                fail(op.at, {Fault::quantitiesMultiplied});
             if (right.hasUnits() && (op.kind == TokenKind::divide || measure.hasUnits()))
-                fail(op.at, "两个量不能相乘或相除");
+                fail(op.at, {Fault::quantitiesMultiplied});
             if (right.hasUnits())
                 std::swap(measure, right);
             const Amount by = right.components.front().amount;
@@ -202,9 +207,9 @@ class GroupReader {
                 std::optional<Amount> result =
                     op.kind == TokenKind::times ? component.amount * by : component.amount / by;
                 if (!result)
-                    fail(op.at, by.value() == Number(0) && op.kind == TokenKind::divide
-                                    ? "不能除以零"
-                                    : "数值超出范围");
+                    fail(op.at, {by.value() == Number(0) && op.kind == TokenKind::divide
+                                     ? Fault::divisionByZero
+                                     : Fault::outOfRange});
                 component.amount = *result;
             }
         }
@@ -214,7 +219,7 @@ class GroupReader {
         const NumberWord& number = lexed_.number(token);
         if (number.exact) {
             if (number.exact->integerDigits() > kMaxPowerOfTen + 1)
-                fail(token.at, "数值超出范围");
+                fail(token.at, {Fault::outOfRange});
             return Amount::of(*number.exact);
         }
         return *Amount::of(number.value);
@@ -234,19 +239,19 @@ class GroupReader {
             ++at_;
         } else if (nextIs(TokenKind::open)) {
             if (depth >= kMaxNesting)
-                fail(here(), "括号太多");
+                fail(here(), {Fault::tooManyParentheses});
             const std::size_t open = here();
             ++at_;
             measure = sum(depth + 1);
             if (!nextIs(TokenKind::close))
-                fail(peek() ? here() : open, "缺少“)”");
+                fail(peek() ? here() : open, {Fault::missingClose});
             ++at_;
         } else if (nextIs(TokenKind::unit)) {
-            fail(here(), "“" + std::string(text(*peek())) + "”前缺少数字");
+            fail(here(), {Fault::numberMissingBefore, std::string(text(*peek()))});
         } else if (peek()) {
-            fail(here(), "“" + std::string(text(*peek())) + "”前缺少数字");
+            fail(here(), {Fault::numberMissingBefore, std::string(text(*peek()))});
         } else {
-            fail(here(), "缺少数字");
+            fail(here(), {Fault::missingNumber});
         }
         if (negative)
             for (Component& component : measure.components)
@@ -260,11 +265,11 @@ class GroupReader {
     void combine(const Measure& measure, Reading& reading) const {
         for (const Component& component : measure.components)
             if (component.unit == kScalar)
-                fail(component.at, "缺少单位");
+                fail(component.at, {Fault::missingUnit});
         if (measure.components.empty())
-            fail(0, "缺少数字");
+            fail(0, {Fault::missingNumber});
         if (group_.addsConstants && measure.unitTerms > 1)
-            fail(measure.components.back().at, "温度不能相加");
+            fail(measure.components.back().at, {Fault::temperaturesAdded});
         if (measure.components.size() == 1) {
             reading.unit = measure.components.front().unit;
             reading.amount = measure.components.front().amount;
@@ -277,7 +282,7 @@ class GroupReader {
         for (const Component& component : measure.components) {
             total = *total + *Amount::of(toHub(component.unit, component.amount.value()));
             if (!total)
-                fail(component.at, "数值超出范围");
+                fail(component.at, {Fault::outOfRange});
         }
         // The hub keeps nine decimals, as it does when a box's value reaches it.
         reading.unit = hub;
@@ -328,7 +333,7 @@ class GroupReader {
             if (part)
                 total = *total + *part;
             if (!part || !total)
-                fail(component.at, "数值超出范围");
+                fail(component.at, {Fault::outOfRange});
         }
         reading.unit = row.units[std::size_t(into)];
         reading.amount = *total;
@@ -372,8 +377,8 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
         // No unit at all: read it once to find the first fault, else say what is missing.
         for (const Token& token : tokens)
             if (token.kind == TokenKind::number || token.kind == TokenKind::half)
-                return QueryError{token.at, "缺少单位"};
-        return QueryError{tokens.empty() ? 0 : tokens.front().at, "缺少数字"};
+                return QueryError{token.at, {Fault::missingUnit}};
+        return QueryError{tokens.empty() ? 0 : tokens.front().at, {Fault::missingNumber}};
     }
     std::vector<Reading> readings;
     std::optional<QueryError> firstFault;
@@ -385,7 +390,7 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
                 firstFault = failure.error;
         } catch (const std::exception&) { // a rule step beyond the number type's range
             if (!firstFault)
-                firstFault = QueryError{0, "数值超出范围"};
+                firstFault = QueryError{0, {Fault::outOfRange}};
         }
     }
     if (readings.empty())

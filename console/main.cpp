@@ -1,0 +1,51 @@
+// hengdubao-convert: the query language at the command line, on the same core as the window
+// and the web page, so a query gives the same digits everywhere.
+#include "console/arguments.h"
+#include "console/console_io.h"
+#include "console/messages.h"
+#include "console/session.h"
+#include "console/unit_list.h"
+
+namespace {
+
+constexpr int kAllAnswered = 0;
+constexpr int kBadUsage = 2;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace hdb::console;
+    const hdb::query::Language language =
+        prefersEnglish() ? hdb::query::Language::english : hdb::query::Language::chinese;
+    const auto parsed = parseArguments(utf8Arguments(argc, argv));
+    if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+        writeError(usageErrorText(*error, language));
+        return kBadUsage;
+    }
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    switch (arguments.action) {
+    case Action::help:
+        writeOutput(helpText(language));
+        break;
+    case Action::version:
+        writeOutput(versionText());
+        break;
+    case Action::list: {
+        const std::optional<std::string> list = unitList(arguments.listed);
+        if (!list) {
+            writeError(unknownQuantityText(*arguments.listed, language));
+            return kBadUsage;
+        }
+        writeOutput(*list);
+        break;
+    }
+    case Action::answer:
+        if (arguments.query)
+            return answerOne(*arguments.query, arguments.format, language);
+        if (inputIsTerminal())
+            return answerAtPrompt(arguments.format, language);
+        return answerBatch(arguments.format, language);
+    }
+    flushOutput();
+    return kAllAnswered;
+}
