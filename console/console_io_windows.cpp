@@ -275,7 +275,7 @@ void writeError(std::string_view utf8) {
 bool prefersEnglish() {
     if (const auto value = languageVariable())
         return *value == "C" || *value == "POSIX" || value->starts_with("C.") ||
-               value->starts_with("en");
+               value->starts_with("en_") || *value == "en";
     return PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_CHINESE;
 }
 
