@@ -18,6 +18,8 @@ PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                at-spi2-core python3-pyatspi dbus-daemon orca openbox xdotool
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
+# The console converter's figures are taken beside GNU units and qalc, timed by GNU time.
+BENCH_PACKAGES := units qalc time
 # The Windows release, cross-built: MinGW-w64, Wine for the tests, NSIS for the installer, and
 # what builds Qt, GMP and GoogleTest from Debian's sources once into WIN_CACHE.
 BUILD_WINDOWS ?= build-windows
@@ -162,22 +164,25 @@ arm64-deps: deps
 	fi
 	@$(MAKE) deps PACKAGES="$(ARM64_PACKAGES)"
 
-# The core and replay tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core, replay and console tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@[ -f $(BUILD_ASAN)/CMakeCache.txt ] || cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DHENGDUBAO_SANITIZE=ON -DHENGDUBAO_BUILD_BENCH=OFF
-	cmake --build $(BUILD_ASAN) -j $(JOBS) --target core_tests hengdubao-replay
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target core_tests hengdubao-replay hengdubao-convert
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -L 'core|replay'
+	  ctest --output-on-failure -j $(JOBS) -L 'core|replay|console'
 
-# Then the core's figures once more with the software number, beside the same C library
+# The core's figures, and the console converter's beside GNU units and qalc
+# (bench/console_vs_units.py); then the core's figures once more with the software number, beside the same C library
 # baselines on the hardware's long double; then the web edition's, where it can be built.
 bench: deps
+	@$(MAKE) deps PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/hengdubao-bench
+	python3 bench/console_vs_units.py $(BUILD_BENCH)/console/hengdubao-convert
 	cmake -S . -B $(BUILD_BENCH)-software -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_BUILD_TESTS=OFF \
 	  -DHENGDUBAO_SOFTWARE_NUMBER=ON
 	cmake --build $(BUILD_BENCH)-software -j $(JOBS) --target hengdubao-bench
@@ -204,10 +209,11 @@ fuzz: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
 	./tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
-# The program, its menu entry, icons and AppStream metainfo under PREFIX (DESTDIR is honoured);
+# The program, the console converter, the manual pages, the menu entry, icons and AppStream
+# metainfo under PREFIX (DESTDIR is honoured);
 # through sudo when PREFIX is not writable.
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target hengdubao
+	cmake --build $(BUILD) -j $(JOBS) --target hengdubao hengdubao-convert
 	@dest="$(DESTDIR)$(PREFIX)"; \
 	while [ ! -e "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
 	if [ -w "$$dest" ]; then sudo=""; \
@@ -216,7 +222,7 @@ install: configure
 	echo "Installing into $(DESTDIR)$(PREFIX)"; \
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package built from a Release build of the program alone, left in BUILD_PACKAGE;
+# A Debian package built from a Release build of the two programs, left in BUILD_PACKAGE;
 # `make package ARCH=arm64` cross-builds the ARM64 one into BUILD_PACKAGE-arm64.
 ARCH ?= $(shell dpkg --print-architecture 2>/dev/null)
 ifeq ($(ARCH),arm64)
@@ -230,7 +236,7 @@ package: deps
 	@$(MAKE) deps PACKAGES="$(PACKAGE_PACKAGES)"
 	cmake -S . -B $(PACKAGE_DIR) $(PACKAGE_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DHENGDUBAO_BUILD_TESTS=OFF -DHENGDUBAO_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao hengdubao-convert
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls -l $(PACKAGE_DIR)/hengdubao_*.deb
 

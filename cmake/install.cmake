@@ -1,13 +1,31 @@
 # Installation and the Debian package: the program, its menu entry, its icon in the hicolor
 # theme and its AppStream metainfo, at the places a desktop session looks for them.
-# Only the program itself is installed: the replay driver, tests and benchmarks stay in the tree.
+# Only the programs themselves are installed (the window and the console converter, with their
+# manual pages): the replay driver, tests and benchmarks stay in the tree.
 include(GNUInstallDirs)
 
 set(HENGDUBAO_APP_ID "invalid.hengdubao.hengdubao")
 set(HENGDUBAO_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 set(HENGDUBAO_ICON_DIR "${PROJECT_SOURCE_DIR}/resources/icons")
 
-install(TARGETS hengdubao RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS hengdubao hengdubao-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Manual pages, gzipped as Debian wants them (-n: no name or time stamp, so the bytes stay the
+# same from build to build). They are compressed when CMake configures, and configuring runs
+# again when a page changes, so no build target is needed for `make install` or the package.
+set(HENGDUBAO_MAN_DIR "${PROJECT_SOURCE_DIR}/docs/man")
+foreach(page IN ITEMS "hengdubao.1;man1" "hengdubao-convert.1;man1"
+                      "hengdubao-convert.zh_CN.1;zh_CN/man1")
+  list(GET page 0 source)
+  list(GET page 1 section)
+  string(REPLACE ".zh_CN" "" installed "${source}")
+  set(compressed "${PROJECT_BINARY_DIR}/man/${section}/${installed}.gz")
+  file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/man/${section}")
+  execute_process(COMMAND gzip -9nc "${HENGDUBAO_MAN_DIR}/${source}" OUTPUT_FILE "${compressed}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HENGDUBAO_MAN_DIR}/${source}")
+  install(FILES "${compressed}" DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
+endforeach()
 
 install(FILES "${HENGDUBAO_PACKAGING_DIR}/hengdubao.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -31,7 +49,7 @@ set(CPACK_PACKAGE_NAME "hengdubao")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Hengdubao team")
 set(CPACK_PACKAGE_CONTACT "The Hengdubao team <team@hengdubao.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop unit converter with Chinese market units")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop and console unit converter with Chinese market units")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -52,6 +70,8 @@ other unit of the same quantity as you type. Sixteen tabs cover time, length,
 area, volume, capacity, mass, speed, temperature, pressure and seven smaller
 quantities, with the Chinese market units (里, 丈, 尺, 寸, 亩, 市斤, 市升) beside
 SI and British/US units, and a calculator for the days between two dates.
+hengdubao-convert answers the same queries at the command line
+(“5尺3寸 to 米”, “5 ft 11 in to m”), one at a time or in batches.
 
 The interface is in Simplified Chinese.")
 include(CPack)

@@ -117,7 +117,9 @@ std::string json(std::string_view query, const std::vector<ReadingAnswers>& read
         for (const ReadingAnswers& reading : readings) {
             JsonObject one;
             addReading(one, reading);
-            list += (list.size() > 1 ? "," : "") + one.text();
+            if (list.size() > 1)
+                list += ',';
+            list += one.text();
         }
         object.add("readings", list + "]");
     }

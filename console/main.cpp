@@ -6,10 +6,19 @@
 #include "console/session.h"
 #include "console/unit_list.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kAllAnswered = 0;
 constexpr int kBadUsage = 2;
+
+// Ends the process with everything written: the catalogue and the rest are left to the
+// system, as freeing them one by one would take a fifth of a one-query run.
+[[noreturn]] void finish(int status) {
+    hdb::console::flushOutput();
+    std::_Exit(status);
+}
 
 } // namespace
 
@@ -41,11 +50,10 @@ int main(int argc, char** argv) {
     }
     case Action::answer:
         if (arguments.query)
-            return answerOne(*arguments.query, arguments.format, language);
+            finish(answerOne(*arguments.query, arguments.format, language));
         if (inputIsTerminal())
-            return answerAtPrompt(arguments.format, language);
-        return answerBatch(arguments.format, language);
+            finish(answerAtPrompt(arguments.format, language));
+        finish(answerBatch(arguments.format, language));
     }
-    flushOutput();
-    return kAllAnswered;
+    finish(kAllAnswered);
 }

@@ -70,9 +70,11 @@ std::optional<std::string> unitList(std::optional<std::string_view> quantity) {
     if (groups.empty())
         return std::nullopt;
     std::string text;
-    for (const auto& [place, rows] : groups)
-        text +=
-            (text.empty() ? "" : "\n") + table(catalogue.group(place.first, place.second), rows);
+    for (const auto& [place, rows] : groups) {
+        if (!text.empty())
+            text += '\n'; // a blank line between quantities
+        text += table(catalogue.group(place.first, place.second), rows);
+    }
     return text;
 }
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs a build into a scratch directory and checks that exactly the program, its menu entry,
-# its icons and its metainfo land there (no test driver, no tests, no benchmarks), that the
+# its icons and its metainfo, the console converter and the manual pages land there (no test driver, no tests, no benchmarks), that the
 # installed program starts, and, with appstreamcli, that the installed tree is consistent.
 # Usage: check-install-tree.sh BUILD_DIR [CMAKE]
 # EMULATOR, when set, runs a cross-built program (qemu-aarch64 -L /).
@@ -19,6 +19,7 @@ fi
 rm -f "$stage.log"
 
 expected="usr/bin/hengdubao
+usr/bin/hengdubao-convert
 usr/share/applications/hengdubao.desktop
 usr/share/icons/hicolor/128x128/apps/hengdubao.png
 usr/share/icons/hicolor/16x16/apps/hengdubao.png
@@ -28,6 +29,9 @@ usr/share/icons/hicolor/32x32/apps/hengdubao.png
 usr/share/icons/hicolor/48x48/apps/hengdubao.png
 usr/share/icons/hicolor/64x64/apps/hengdubao.png
 usr/share/icons/hicolor/scalable/apps/hengdubao.svg
+usr/share/man/man1/hengdubao-convert.1.gz
+usr/share/man/man1/hengdubao.1.gz
+usr/share/man/zh_CN/man1/hengdubao-convert.1.gz
 usr/share/metainfo/invalid.hengdubao.hengdubao.metainfo.xml"
 actual=$(cd "$stage" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
@@ -52,6 +56,16 @@ else
     echo "FAIL: usr/bin/hengdubao is missing or not executable"
     status=1
 fi
+
+# The installed console converter answers, and its manual pages are gzip files.
+answer=$(${EMULATOR:-} "$stage/usr/bin/hengdubao-convert" 5尺3寸 to 米 2>&1)
+if [ "$answer" != "5尺3寸 = 1.766666667 米" ]; then
+    echo "FAIL: the installed hengdubao-convert answered: $answer"
+    status=1
+fi
+for page in "$stage"/usr/share/man/man1/*.gz "$stage"/usr/share/man/zh_CN/man1/*.gz; do
+    gzip -t "$page" 2>/dev/null || { echo "FAIL: $page is not gzip"; status=1; }
+done
 
 # Each PNG must be the size its directory promises, or the theme serves blurred icons.
 for dir in "$stage"/usr/share/icons/hicolor/*x*/apps; do

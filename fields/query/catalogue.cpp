@@ -14,6 +14,8 @@
 namespace hdb::query {
 namespace {
 
+constexpr std::size_t kTrieNodesReserved = 4096;
+
 bool addsConstants(const Rule& rule) {
     for (std::size_t i = 0; i < rule.size(); ++i)
         if (rule[i].kind == StepKind::add || rule[i].kind == StepKind::subtract)
@@ -76,6 +78,10 @@ const Catalogue& Catalogue::instance() {
 }
 
 Catalogue::Catalogue() {
+    // Today's names take about 2,600 nodes in each trie: reserving them spares the copies of
+    // a growing vector, a third of the catalogue's cost to a one-query console process.
+    exact_.nodes.reserve(kTrieNodesReserved);
+    folded_.nodes.reserve(kTrieNodesReserved);
     std::map<std::string_view, int> byBox; // objectName or defined unit id -> unit
     const auto& pages = pages::allPages();
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -166,11 +172,13 @@ int Catalogue::groupIndex(const CatalogueUnit& unit) const {
 void Catalogue::addName(std::string name, int unit) {
     if (name.empty())
         return;
-    for (const auto& [known, id] : names_)
-        if (id == unit && known == name)
-            return;
-    insert(exact_, name, unit);
-    insert(folded_, foldAsciiCase(name), unit);
+    if (!insert(exact_, name, unit)) // the unit has this name already
+        return;
+    // A name without ASCII letters folds to itself, and the exact trie finds it with the same
+    // units: the folded trie holds only names that folding changes or may match (most Chinese
+    // names stay out of it, a third of the catalogue's memory).
+    if (std::any_of(name.begin(), name.end(), [](char c) { return isAsciiLetter(c); }))
+        insert(folded_, foldAsciiCase(name), unit);
     names_.emplace_back(std::move(name), unit);
 }
 
@@ -186,13 +194,15 @@ int Catalogue::child(Trie& trie, int node, unsigned char byte) {
     return added;
 }
 
-void Catalogue::insert(Trie& trie, std::string_view name, int unit) {
+bool Catalogue::insert(Trie& trie, std::string_view name, int unit) {
     int node = 0;
     for (unsigned char byte : name)
         node = child(trie, node, byte);
     auto& units = trie.nodes[std::size_t(node)].units;
-    if (std::find(units.begin(), units.end(), unit) == units.end())
-        units.push_back(unit);
+    if (std::find(units.begin(), units.end(), unit) != units.end())
+        return false;
+    units.push_back(unit);
+    return true;
 }
 
 NameMatch Catalogue::walk(const Trie& trie, std::string_view text, bool fold) const {

@@ -84,7 +84,8 @@ class Catalogue {
         std::array<int, 256> first{};
     };
     static int child(Trie& trie, int node, unsigned char byte);
-    static void insert(Trie& trie, std::string_view name, int unit);
+    // False when the unit has this name in the trie already.
+    static bool insert(Trie& trie, std::string_view name, int unit);
     NameMatch walk(const Trie& trie, std::string_view text, bool fold) const;
 
     std::vector<CatalogueUnit> units_;

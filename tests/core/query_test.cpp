@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,56 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"1e99999 米", "第1个字：数值超出范围"},
                     FaultCase{"1e4930 米 to 毫米", "第1个字：数值超出范围"},
                     FaultCase{"5 米 * 3 米", "第5个字：两个量不能相乘或相除"}));
+
+// The same faults in English, as the console says them under an English locale: the same
+// place, the same words, the quantities by their English names.
+class QueryFaultInEnglish : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(QueryFaultInEnglish, SaysWhatAndWhere) {
+    const std::vector<Answer> answers = answer(GetParam().query);
+    ASSERT_EQ(answers.size(), 1u) << GetParam().query;
+    EXPECT_EQ(errorText(answers[0], Language::english), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, QueryFaultInEnglish,
+    testing::Values(
+        FaultCase{"xyz", "character 1: unknown word “xyz”"},
+        FaultCase{"5 米 to 斤斤计较", "character 10: unknown word “计较”"},
+        FaultCase{"5斤 to 米", "character 7: mass cannot be converted to length"},
+        FaultCase{"3 m + 2 kg", "character 9: length cannot be added to mass"},
+        FaultCase{"2 lx to sb", "character 9: illuminance cannot be converted to luminance"},
+        FaultCase{"37℃ + 1℃", "character 5: temperatures cannot be added"},
+        FaultCase{"37℃5℉", "character 4: temperatures cannot be mixed"},
+        FaultCase{"米 to 尺", "character 1: missing number before “米”"},
+        FaultCase{"12", "character 1: missing unit"}, FaultCase{"(5米", "character 1: missing “)”"},
+        FaultCase{"5米)", "character 3: unexpected “)”"},
+        FaultCase{"5秒3", "character 3: the number after “秒” lacks a unit"},
+        FaultCase{"5/0 米", "character 2: division by zero"},
+        FaultCase{"5寸3尺", "character 3: mixed units must go from the largest to the smallest"},
+        FaultCase{"1e99999 米", "character 1: number out of range"},
+        FaultCase{"5 米 * 3 米", "character 5: two quantities cannot be multiplied or divided"}));
+
+// Every fault has a message of its own in each language, and the two name the same words.
+TEST(QueryFaultMessages, EveryFaultIsSaidInBothLanguages) {
+    std::set<std::string> chinese, english;
+    for (int kind = 0; kind <= int(Fault::missingUnit); ++kind) {
+        const FaultDetail detail{.fault = Fault(kind),
+                                 .word = "Ω",
+                                 .quantity = {"长度", "length"},
+                                 .other = {"质量", "mass"}};
+        const std::string inChinese = faultMessage(detail, Language::chinese);
+        const std::string inEnglish = faultMessage(detail, Language::english);
+        EXPECT_TRUE(chinese.insert(inChinese).second) << inChinese;
+        EXPECT_TRUE(english.insert(inEnglish).second) << inEnglish;
+        EXPECT_EQ(inChinese.find("Ω") == std::string::npos,
+                  inEnglish.find("Ω") == std::string::npos)
+            << inChinese << " / " << inEnglish;
+        EXPECT_EQ(inChinese.find("质量") == std::string::npos,
+                  inEnglish.find("mass") == std::string::npos)
+            << inChinese << " / " << inEnglish;
+    }
+}
 
 // A word alone finds its unit by name, symbol, English name, pinyin or its initials.
 TEST(QueryUnits, FindsAUnitByAnyOfItsNames) {
