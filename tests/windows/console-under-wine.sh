@@ -34,6 +34,12 @@ if [ ! -f "$WINEPREFIX.ready" ]; then
     "$wineserver" -w
     touch "$WINEPREFIX.ready"
 fi
+# One Wine server for the whole test: one that ends a moment after its last program can meet the
+# next program on its way out ("recvmsg: Connection reset by peer").
+"$wineserver" -p
+# Each code page's console gets a tmux server of its own.
+tmux() { command tmux -L "hdb-wincon-$$-$codepage" -f /dev/null "$@" 2>/dev/null; }
+trap 'for codepage in 936 65001; do tmux kill-server || true; done; "$wineserver" -k || true' EXIT
 # Wine's services start with the first program of a session and inherit its output: started
 # here, detached, they cannot hold a test's pipe open.
 LANG=C.UTF-8 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
@@ -43,22 +49,29 @@ queries=$work/queries.txt
 sed -n 's/^find //p' "$root/tests/scenarios/query_language.replay" \
     "$root/tests/scenarios/find.replay" >"$queries"
 printf '%s\n' '' '5 ft 11 in' '5尺3寸 to 米' '一斤二两' >>"$queries"
+# Bytes that are not UTF-8, and a long line that fills several reads.
+printf '\377\376 米\n5 \355\240\200 米\n' >>"$queries"
+printf '%05000d 米 to 厘米\n' 1 >>"$queries"
 # The same queries as Notepad saves them: a byte order mark, CR LF line ends.
 { printf '\357\273\277'; sed 's/$/\r/' "$queries"; } >"$work/queries-bom-crlf.txt"
 
 # Chinese, the C locale and an English one; Wine's own code page follows LANG too (936, 1252).
 for lang in zh_CN.UTF-8 C en_US.UTF-8; do
-    expected=$work/linux-$lang
-    LANG=$lang LC_ALL= LC_MESSAGES= "$linux" <"$queries" >"$expected.out" 2>"$expected.err" &&
-        echo 0 >"$expected.status" || echo $? >"$expected.status"
-    for input in queries queries-bom-crlf; do
-        got=$work/wine-$lang-$input
-        LANG=$lang LC_ALL= LC_MESSAGES= "$wine" "$exe" <"$work/$input.txt" >"$got.out" \
-            2>"$got.err" && echo 0 >"$got.status" || echo $? >"$got.status"
-        for part in out err status; do
-            cmp -s "$expected.$part" "$got.$part" ||
-                fail "LANG=$lang $input.txt: standard $part not as on Linux:" \
-                    "diff $expected.$part $got.$part"
+    for format in plain --json --terse; do
+        option=$format
+        [ "$format" = plain ] && option=
+        expected=$work/linux-$lang$option
+        LANG=$lang LC_ALL= LC_MESSAGES= "$linux" $option <"$queries" >"$expected.out" \
+            2>"$expected.err" && echo 0 >"$expected.status" || echo $? >"$expected.status"
+        for input in queries queries-bom-crlf; do
+            got=$work/wine-$lang$option-$input
+            LANG=$lang LC_ALL= LC_MESSAGES= "$wine" "$exe" $option <"$work/$input.txt" \
+                >"$got.out" 2>"$got.err" && echo 0 >"$got.status" || echo $? >"$got.status"
+            for part in out err status; do
+                cmp -s "$expected.$part" "$got.$part" ||
+                    fail "LANG=$lang $format $input.txt: standard $part not as on Linux:" \
+                        "diff $expected.$part $got.$part"
+            done
         done
     done
 done
@@ -114,9 +127,6 @@ answer=$(LANG=zh_CN.UTF-8 "$linux" 5尺3寸 to 米)
 typed_answer=$(LANG=zh_CN.UTF-8 "$linux" 一斤二两 to 克)
 typed_error=$(LANG=zh_CN.UTF-8 "$linux" xyz 2>&1 | head -n 1) || true
 split_line='一字一写：5尺3寸 ¼ '
-# Each code page gets a tmux server of its own.
-tmux() { command tmux -L "hdb-wincon-$$-$codepage" -f /dev/null "$@" 2>/dev/null; }
-trap 'for codepage in 936 65001; do tmux kill-server || true; done' EXIT
 screen_of() { tmux capture-pane -p -J -S - -t console; }
 wait_for() { # TEXT: waits, a minute at most, until the screen shows TEXT
     for _ in $(seq 600); do
