@@ -52,7 +52,7 @@ WINDOWS_CONSOLE_PACKAGES := g++-mingw-w64-x86-64-posix wine64 tmux
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
         configure clean web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales \
-        windows-console windows-console-test
+        windows-console windows-console-test windows-console-screenshots
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -319,6 +319,13 @@ windows-console-test: windows-console configure test-locales
 	tests/windows/console-under-wine.sh $(BUILD_WINDOWS_CONSOLE)/console/hengdubao-convert.exe \
 	  $(BUILD_WINDOWS_CONSOLE)/console-io-probe.exe $(BUILD)/console/hengdubao-convert \
 	  $(BUILD_WINDOWS_CONSOLE)/wine-test
+
+# The README's pictures of the console program in Wine's console window, on Xvfb.
+windows-console-screenshots: windows-console
+	@$(MAKE) deps PACKAGES="xvfb xauth xdotool openbox imagemagick"
+	packaging/windows/console-screenshots.sh $(BUILD_WINDOWS_CONSOLE)/console/hengdubao-convert.exe \
+	  $(BUILD_WINDOWS_CONSOLE)/console-io-probe.exe $(BUILD_WINDOWS_CONSOLE)/wine-test/wine-prefix \
+	  docs/screenshots
 
 windows-deps: deps
 	@$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
