@@ -16,8 +16,11 @@ namespace {
 
 // A batch's output goes out in pieces of about this size.
 constexpr std::size_t outputBufferBytes = 64 * 1024;
-// One ReadFile or ReadConsoleW asks for this much at most.
+// One ReadFile or ReadConsoleW asks for this much at most (a console's buffer must stay under
+// 64 KB).
 constexpr DWORD readChunk = 16 * 1024;
+// One WriteConsoleW writes this many UTF-16 units at most.
+constexpr std::size_t consoleWriteChars = 8192;
 
 bool isConsoleHandle(HANDLE handle) {
     DWORD mode = 0;
@@ -84,12 +87,16 @@ class Sink {
     bool isConsole() const { return console; }
 
   private:
+    // In pieces that never end between the two halves of a surrogate pair.
     void writeConsole(const std::wstring& wide) {
         std::size_t done = 0;
         while (done < wide.size()) {
             DWORD written = 0;
-            const auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
-            if (!WriteConsoleW(handle, wide.data() + done, count, &written, nullptr) ||
+            std::size_t count = std::min<std::size_t>(wide.size() - done, consoleWriteChars);
+            if (done + count < wide.size() && IS_HIGH_SURROGATE(wide[done + count - 1]))
+                --count;
+            if (!WriteConsoleW(handle, wide.data() + done, static_cast<DWORD>(count), &written,
+                               nullptr) ||
                 written == 0)
                 return;
             done += written;
