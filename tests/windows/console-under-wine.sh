@@ -4,9 +4,9 @@
 # in Chinese and English, gives the same bytes, errors and exit status as on Linux, also when
 # the input starts with a byte order mark and ends its lines with CR LF. As arguments: Chinese
 # reaches the program whole. In a real console (Wine's, on a tmux terminal) in code page 936 and
-# in 65001: answers given for arguments and for typed queries read right on the screen, a
-# character cut between two writes is shown whole, and the C library's printf of the same UTF-8
-# bytes reads wrong in 936, as it would for a program that ignored the console.
+# in 65001: answers given for arguments and for typed queries read on the screen as on Linux, a
+# character cut between two writes is shown whole, and the same line written as bare UTF-8
+# bytes reads wrong in 936, as it would from a program that ignored the console.
 # Usage: console-under-wine.sh CONVERT_EXE PROBE_EXE LINUX_CONVERT WORK_DIR
 set -eu
 exe=$(realpath "$1") probe=$(realpath "$2") linux=$(realpath "$3") work=$4
@@ -34,20 +34,26 @@ if [ ! -f "$WINEPREFIX.ready" ]; then
     "$wineserver" -w
     touch "$WINEPREFIX.ready"
 fi
-# One Wine server for the whole test: one that ends a moment after its last program can meet the
-# next program on its way out ("recvmsg: Connection reset by peer").
-"$wineserver" -p
-# Each code page's console gets a tmux server of its own.
-tmux() { command tmux -L "hdb-wincon-$$-$codepage" -f /dev/null "$@" 2>/dev/null; }
-trap 'for codepage in 936 65001; do tmux kill-server || true; done; "$wineserver" -k || true' EXIT
+# One Wine server for the whole test, which stays a minute after its last program (should the
+# test be killed): one that ends a moment after its last program can meet the next program on
+# its way out ("recvmsg: Connection reset by peer").
+"$wineserver" -p60
+# Each code page's console gets a tmux server of its own, its socket in the work folder.
+tmux() { command tmux -S "$work/tmux-$codepage" -f /dev/null "$@" 2>/dev/null; }
+cleanup() {
+    for codepage in linux 936 65001; do tmux kill-server || true; done
+    "$wineserver" -k || true
+}
+trap cleanup EXIT
 # Wine's services start with the first program of a session and inherit its output: started
 # here, detached, they cannot hold a test's pipe open.
 LANG=C.UTF-8 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 
 # --- Redirected: UTF-8 through pipes, the same bytes as on Linux -------------------------------
-queries=$work/queries.txt
+queries=$work/queries.txt scenario_queries=$work/scenario-queries.txt
 sed -n 's/^find //p' "$root/tests/scenarios/query_language.replay" \
-    "$root/tests/scenarios/find.replay" >"$queries"
+    "$root/tests/scenarios/find.replay" >"$scenario_queries"
+cp "$scenario_queries" "$queries"
 printf '%s\n' '' '5 ft 11 in' '5尺3寸 to 米' '一斤二两' >>"$queries"
 # Bytes that are not UTF-8, and a long line that fills several reads.
 printf '\377\376 米\n5 \355\240\200 米\n' >>"$queries"
@@ -120,14 +126,27 @@ done
 # --- A real console, on a terminal of its own ----------------------------------------------------
 # Wine started on a terminal gives its programs a console drawn on that terminal: the programs
 # find GetConsoleMode working, so they read with ReadConsoleW and write with WriteConsoleW, and
-# what they write is what the terminal shows (tmux's capture of its screen). Wine's console
-# draws a character beyond the BMP as two replacement signs, so 𝄞 is left out of the checks
-# here (the pipes above carry it).
+# what they write is what the terminal shows (tmux's capture of its screen). Every scenario
+# query typed at the prompt must leave the screen that the Linux program leaves on a terminal.
+# Wine's console draws a character beyond the BMP as two replacement signs, so 𝄞 is left out
+# of the checks here (the pipes above carry it).
 answer=$(LANG=zh_CN.UTF-8 "$linux" 5尺3寸 to 米)
 typed_answer=$(LANG=zh_CN.UTF-8 "$linux" 一斤二两 to 克)
 typed_error=$(LANG=zh_CN.UTF-8 "$linux" xyz 2>&1 | head -n 1) || true
 split_line='一字一写：5尺3寸 ¼ '
 screen_of() { tmux capture-pane -p -J -S - -t console; }
+# The prompt's part of a screen: from the first prompt on, without the prompts left empty (the
+# last one, and the one Ctrl+D ended) and the runner's own lines.
+prompt_part() {
+    sed -n '/^换算> /,$p' "$1" | grep -v -e '^换算> *$' -e '^换算> \^D$' -e '^@@ended' -e '^$'
+}
+type_queries() {
+    while IFS= read -r query; do
+        tmux send-keys -t console -l -- "$query"
+        tmux send-keys -t console Enter
+    done <"$scenario_queries"
+    tmux send-keys -t console C-d Enter
+}
 wait_for() { # TEXT: waits, a minute at most, until the screen shows TEXT
     for _ in $(seq 600); do
         screen_of | grep -qF -- "$1" && return 0
@@ -136,6 +155,12 @@ wait_for() { # TEXT: waits, a minute at most, until the screen shows TEXT
     done
     return 1
 }
+# The Linux program on a terminal of the same size, typed at in the same way.
+codepage=linux
+tmux new-session -d -s console -x 120 -y 40 "LANG=zh_CN.UTF-8 '$linux'; echo @@ended; sleep 600"
+wait_for "换算>" && type_queries && wait_for "@@ended" || fail "the Linux program's prompt failed"
+screen_of >"$work/console-linux.txt" || true
+tmux kill-server || true
 for codepage in 936 65001; do
     runner=$work/console-$codepage.sh screen=$work/console-$codepage.txt
     cat >"$runner" <<EOF
@@ -149,11 +174,7 @@ EOF
     chmod +x "$runner"
     tmux new-session -d -s console -x 120 -y 40 "$runner"
     if wait_for "换算>"; then  # the screen's capture drops trailing blanks
-        tmux send-keys -t console -l '一斤二两 to 克'
-        tmux send-keys -t console Enter
-        tmux send-keys -t console -l 'xyz'
-        tmux send-keys -t console Enter
-        tmux send-keys -t console C-d Enter
+        type_queries
         wait_for "@@ended" || fail "code page $codepage: Ctrl+D did not end the prompt"
     else
         fail "code page $codepage: no prompt"
@@ -168,6 +189,11 @@ EOF
         fail "code page $codepage: no '$typed_answer' for the typed query $see"
     grep -qxF -- "$typed_error" "$screen" ||
         fail "code page $codepage: no '$typed_error' for xyz $see"
+    prompt_part "$screen" >"$screen.prompt" || true
+    prompt_part "$work/console-linux.txt" >"$work/console-linux.txt.prompt" || true
+    cmp -s "$screen.prompt" "$work/console-linux.txt.prompt" ||
+        fail "code page $codepage: the typed queries do not show as on Linux:" \
+            "diff $work/console-linux.txt.prompt $screen.prompt"
     # The probe wrote its line one byte at a time, then the bytes of the same line unconverted:
     # only a console in 65001 reads those bytes as UTF-8.
     whole=$(grep -c "^$split_line" "$screen") || true
@@ -192,4 +218,5 @@ if [ $failures -gt 0 ]; then
 fi
 echo "hengdubao-convert.exe under Wine: the same bytes as on Linux through pipes" \
     "($(wc -l <"$queries") queries, Chinese and English, BOM and CR LF), the same answers to" \
-    "Chinese arguments, right Chinese in a console in code pages 936 and 65001; imports $dlls"
+    "Chinese arguments, the same screen as on Linux for $(wc -l <"$scenario_queries") queries" \
+    "typed in a console in code pages 936 and 65001; imports $dlls"
