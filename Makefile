@@ -15,7 +15,7 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                libbenchmark-dev libgmp-dev fonts-arphic-uming strace \
                desktop-file-utils appstream qt6-translations-l10n xvfb xauth \
-               at-spi2-core python3-pyatspi dbus-daemon orca openbox xdotool
+               at-spi2-core python3 python3-pyatspi dbus-daemon orca openbox xdotool
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 # The console converter's figures are taken beside GNU units and qalc, timed by GNU time.

@@ -57,7 +57,7 @@ def median(function, runs):
 
 def main():
     convert = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 41
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 61
     units = shutil.which("units")
     qalc = shutil.which("qalc")
     if not units:
@@ -70,6 +70,8 @@ def main():
     }
     if qalc:
         one["qalc"] = [qalc, "-t", calc]
+    # The floor: what starting any program costs here, for reading the ratios.
+    one["/bin/true (starting a process)"] = ["/bin/true"]
     single = {name: (median(lambda a=argv: cpu_seconds(a), runs) * 1000,
                      median(lambda a=argv: peak_kib(a), max(5, runs // 4)))
               for name, argv in one.items()}
@@ -98,7 +100,7 @@ def main():
     print("| program | CPU time (user+sys) | × units' | peak memory | × units' |")
     print("|---|---:|---:|---:|---:|")
     for name, (cpu, rss) in single.items():
-        print(f"| {name} | {cpu:.2f} ms | {cpu / base_cpu:.2f} | {rss} KiB | {rss / base_rss:.2f} |")
+        print(f"| {name} | {cpu:.2f} ms | {cpu / base_cpu:.2f} | {rss:.0f} KiB | {rss / base_rss:.2f} |")
     base_rate = batch["GNU units"][0] / batch["GNU units"][1]
     print(f"\nA batch of {BATCH:,} queries on standard input ({len(QUERIES)} queries in turn), "
           f"median of {batch_runs} runs:\n")
@@ -106,7 +108,7 @@ def main():
     print("|---|---:|---:|---:|---:|")
     for name, (count, cpu) in batch.items():
         rate = count / cpu
-        print(f"| {name} | {count:,} | {cpu * 1000:.1f} ms | {rate:,.0f} | {rate / base_rate:.1f} |")
+        print(f"| {name} | {count:,} | {cpu * 1000:.1f} ms | {rate:,.0f} | {rate / base_rate:.2g} |")
     print("\nGoals: one query ≤ 0.25 of units' CPU time and ≤ 0.5 of its peak memory; "
           "a batch ≥ 20 × units' throughput.")
 

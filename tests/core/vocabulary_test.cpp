@@ -147,6 +147,21 @@ TEST(Vocabulary, NoWordMeansTwoUnitsByAccident) {
         EXPECT_EQ(meanings[std::string(word)].size(), 2u) << word;
 }
 
+// Faults name quantities in English too: every group has an English name of its own, in the
+// lower case a message runs on in, and no two groups share one.
+TEST(Vocabulary, EveryQuantityHasItsOwnEnglishName) {
+    std::set<std::string_view> names;
+    for (const Page* page : allPages())
+        for (const Group& group : page->groups) {
+            const std::string_view english = englishQuantityOf(*page, group);
+            EXPECT_FALSE(english.empty()) << quantityOf(*page, group);
+            EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || c == ' ';
+            })) << english;
+            EXPECT_TRUE(names.insert(english).second) << english;
+        }
+}
+
 TEST(Vocabulary, ChineseWordsCarryPinyinOfEveryCharacter) {
     for (const Page* page : allPages())
         for (const Group& group : page->groups)
