@@ -77,7 +77,7 @@ test: build
 	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
 	fi
 	@if $(call installed,$(WINDOWS_CONSOLE_PACKAGES)); then $(MAKE) windows-console-test; else \
-	  echo "*** Windows console checks skipped (MinGW or Wine not installed): run 'make windows-console-test' once to install them and run."; \
+	  echo "*** Windows console checks skipped (MinGW-w64, Wine or tmux not installed): run 'make windows-console-test' once to install them and run."; \
 	fi
 
 # True when every package named is installed.
