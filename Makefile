@@ -45,9 +45,14 @@ EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 TEST_LOCALES := de_DE zh_CN zh_TW en_US
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev icoutils \
                zip ninja-build xvfb xauth xdotool m4
+# The console program alone for Windows: the core needs no Qt, so MinGW builds it in a minute;
+# Wine runs it in a console drawn on a tmux terminal and through pipes.
+BUILD_WINDOWS_CONSOLE ?= build-windows-console
+WINDOWS_CONSOLE_PACKAGES := g++-mingw-w64-x86-64-posix wine64 tmux
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean search-interfaces web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales
+        configure clean search-interfaces web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales \
+        windows-console windows-console-test windows-console-screenshots
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -70,6 +75,9 @@ test: build search-interfaces
 	fi
 	@if [ -f $(WIN_QT)/.complete ]; then $(MAKE) windows-test; else \
 	  echo "*** Windows checks skipped (no cross-built Qt in $(WIN_CACHE)): run 'make windows' once, then 'make windows-test'."; \
+	fi
+	@if $(call installed,$(WINDOWS_CONSOLE_PACKAGES)); then $(MAKE) windows-console-test; else \
+	  echo "*** Windows console checks skipped (MinGW-w64, Wine or tmux not installed): run 'make windows-console-test' once to install them and run."; \
 	fi
 
 # Debian's descriptions of the two D-Bus interfaces the search service implements, which its
@@ -310,6 +318,33 @@ windows-libs: windows-deps
 	  $(CURDIR)/packaging/windows/mingw-toolchain.cmake $(JOBS) > $(WIN_CACHE)/googletest-build.log 2>&1 \
 	  || { tail -40 $(WIN_CACHE)/googletest-build.log; exit 1; }
 
+# hengdubao-convert.exe alone, statically linked so that it runs by itself: no Qt, no DLL.
+windows-console:
+	@$(MAKE) deps PACKAGES="$(WINDOWS_CONSOLE_PACKAGES)"
+	@[ -f $(BUILD_WINDOWS_CONSOLE)/CMakeCache.txt ] || cmake -S . -B $(BUILD_WINDOWS_CONSOLE) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-toolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DHENGDUBAO_CORE_ONLY=ON -DHENGDUBAO_BUILD_TESTS=OFF \
+	  -DHENGDUBAO_BUILD_BENCH=OFF "-DCMAKE_EXE_LINKER_FLAGS=-static -static-libgcc -static-libstdc++"
+	cmake --build $(BUILD_WINDOWS_CONSOLE) -j $(JOBS) --target hengdubao-convert
+	x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -static -I. \
+	  tests/windows/console_io_probe.cpp console/console_io_windows.cpp \
+	  -o $(BUILD_WINDOWS_CONSOLE)/console-io-probe.exe
+
+# Under Wine, against the Linux program: pipes, arguments, and a console in code pages 936 and
+# 65001.
+windows-console-test: windows-console configure test-locales
+	cmake --build $(BUILD) -j $(JOBS) --target hengdubao-convert
+	tests/windows/console-under-wine.sh $(BUILD_WINDOWS_CONSOLE)/console/hengdubao-convert.exe \
+	  $(BUILD_WINDOWS_CONSOLE)/console-io-probe.exe $(BUILD)/console/hengdubao-convert \
+	  $(BUILD_WINDOWS_CONSOLE)/wine-test
+
+# The README's pictures of the console program in Wine's console window, on Xvfb.
+windows-console-screenshots: windows-console
+	@$(MAKE) deps PACKAGES="xvfb xauth xdotool openbox imagemagick"
+	packaging/windows/console-screenshots.sh $(BUILD_WINDOWS_CONSOLE)/console/hengdubao-convert.exe \
+	  $(BUILD_WINDOWS_CONSOLE)/console-io-probe.exe $(BUILD_WINDOWS_CONSOLE)/wine-test/wine-prefix \
+	  docs/screenshots
+
 windows-deps: deps
 	@$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 
@@ -347,4 +382,5 @@ deps:
 
 clean:
 	rm -rf $(BUILD) $(BUILD_BENCH) $(BUILD_ASAN) $(BUILD_CORE) $(BUILD_FUZZ) $(BUILD_PACKAGE) \
-	  $(BUILD_PACKAGE)-arm64 $(BUILD_SOFTWARE) $(BUILD_ARM64) $(BUILD_BENCH)-software $(BUILD_WEB) $(BUILD_WINDOWS)
+	  $(BUILD_PACKAGE)-arm64 $(BUILD_SOFTWARE) $(BUILD_ARM64) $(BUILD_BENCH)-software $(BUILD_WEB) $(BUILD_WINDOWS) \
+	  $(BUILD_WINDOWS_CONSOLE)

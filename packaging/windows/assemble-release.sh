@@ -1,13 +1,14 @@
 #!/bin/sh
 # Assembles the Windows release from a finished build: the folder that the zip holds and the
-# installer installs (the program, the Qt and MinGW runtime DLLs it loads, Qt's platform and
-# style plugins, Qt's translations, and the licence texts those libraries ask to travel with
-# them), then the zip and the NSIS installer. Fails when a DLL that one of the shipped files
-# imports from Qt's or MinGW's folders is missing from the folder.
+# installer installs (the program, the console converter, the Qt and MinGW runtime DLLs the
+# program loads, Qt's platform and style plugins, Qt's translations, and the licence texts those
+# libraries ask to travel with them), then the zip and the NSIS installer. Fails when a DLL that
+# one of the shipped files imports from Qt's or MinGW's folders is missing from the folder.
 # Usage: assemble-release.sh OUT_DIR VERSION EXE QT_PREFIX GCC_RUNTIME_DIR PTHREAD_DIR
-#                            QT_COPYRIGHT INSTALLER_SCRIPT ICON PICTURE
+#                            QT_COPYRIGHT INSTALLER_SCRIPT ICON PICTURE CONVERT_EXE
 set -eu
 out=$1 version=$2 exe=$3 qt=$4 gccdir=$5 pthreaddir=$6 qtcopyright=$7 nsi=$8 icon=$9 picture=${10}
+convert=${11}
 name=hengdubao-$version-win64
 stage=$out/$name
 strip=x86_64-w64-mingw32-strip
@@ -16,6 +17,7 @@ objdump=x86_64-w64-mingw32-objdump
 rm -rf "$stage" "$out/$name.zip" "$out/hengdubao-$version-setup.exe"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 cp "$exe" "$stage/hengdubao.exe"
+cp "$convert" "$stage/hengdubao-convert.exe"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt/bin/$dll.dll" "$stage/"; done
 cp "$gccdir/libstdc++-6.dll" "$gccdir/libgcc_s_seh-1.dll" "$pthreaddir/libwinpthread-1.dll" \
   "$stage/"

@@ -35,8 +35,8 @@ rm -rf "$prefix"
 dir="$prefix/drive_c/Program Files/Hengdubao"
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/衡度宝.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\hengdubao'
-for file in hengdubao.exe Qt6Widgets.dll platforms/qwindows.dll translations/qtbase_zh_CN.qm \
-            uninstall.exe; do
+for file in hengdubao.exe hengdubao-convert.exe Qt6Widgets.dll platforms/qwindows.dll \
+            translations/qtbase_zh_CN.qm uninstall.exe; do
   [ -f "$dir/$file" ] || fail "not installed: $file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
