@@ -27,7 +27,7 @@ QUERIES = [
     ("2 英亩 to 平方米", "2 acre", "m^2", "2 acre to m^2"),
     ("100°F to °C", "tempF(100)", "tempC", "100 °F to °C"),
 ]
-ONE_QUERY = 0  # 5 ft 11 in to m: the query the issue quotes for units
+ONE_QUERY = 0  # 5 ft 11 in to m: the query timed as one whole process
 BATCH = 10_000
 QALC_BATCH = 1_000  # qalc is far slower per query; its rate is measured on the batch's start
 
