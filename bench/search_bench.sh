@@ -11,20 +11,7 @@ cmake --install "$build" --prefix "$work/prefix" > "$work/install.log"
 printf '[D-BUS Service]\nName=invalid.hengdubao.hengdubao.SearchFloor\nExec=%s\n' \
   "$(cd "$build/bench" && pwd)/hengdubao-search-floor" \
   > "$work/prefix/share/dbus-1/services/invalid.hengdubao.hengdubao.SearchFloor.service"
-cat > "$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$work</listen>
-  <servicedir>$work/prefix/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+"$(dirname "$0")/../tests/search/write-bus-config.sh" "$work"
 i=0
 # The service and the baseline alternate, each on a bus of its own, so that the machine's load
 # falls on both alike.
