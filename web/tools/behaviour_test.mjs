@@ -9,6 +9,7 @@
 import { spawnSync } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
 import { launch } from './engines.mjs';
+import { expectInto } from './expectations.mjs';
 import { serveSite } from './static_server.mjs';
 
 const url = `file://${resolve(process.argv[2])}`;
@@ -16,12 +17,7 @@ const url = `file://${resolve(process.argv[2])}`;
 const buildDir = dirname(resolve(process.argv[2]));
 const engine = process.argv[3] ?? 'chromium';
 const failures = [];
-// Objects compare member by member, whatever order the engine's driver returns them in.
-const canonical = (value) => JSON.stringify(value, (key, member) => (member && typeof member === 'object' && !Array.isArray(member)
-  ? Object.fromEntries(Object.entries(member).sort(([a], [b]) => a.localeCompare(b))) : member));
-const expect = (what, actual, wanted) => {
-  if (canonical(actual) !== canonical(wanted)) failures.push(`${what}: ${canonical(actual)}, expected ${canonical(wanted)}`);
-};
+const expect = expectInto(failures);
 
 const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
 

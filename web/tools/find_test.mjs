@@ -8,16 +8,13 @@ import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { launch } from './engines.mjs';
+import { expectInto } from './expectations.mjs';
 import { serveSite } from './static_server.mjs';
 
 const url = `file://${resolve(process.argv[2])}`;
 const engine = process.argv[3] ?? 'chromium';
 const failures = [];
-const canonical = (value) => JSON.stringify(value, (key, member) => (member && typeof member === 'object' && !Array.isArray(member)
-  ? Object.fromEntries(Object.entries(member).sort(([a], [b]) => a.localeCompare(b))) : member));
-const expect = (what, actual, wanted) => {
-  if (canonical(actual) !== canonical(wanted)) failures.push(`${what}: ${canonical(actual)}, expected ${canonical(wanted)}`);
-};
+const expect = expectInto(failures);
 
 async function ready(page, address = url) {
   await page.goto(address);
