@@ -1,8 +1,8 @@
 // Plain, terse and JSON output of one query's answers.
 #include "console/answer_format.h"
 
-#include "console/json.h"
 #include "console/text_width.h"
+#include "fields/query/json_writer.h"
 
 #include <algorithm>
 
@@ -79,61 +79,58 @@ std::string terse(const Answer& first) {
 
 // ---- JSON ----
 
-std::string jsonUnits(const ReadingAnswers& reading) {
-    std::string list = "[";
-    for (const Answer* answer : reading.answers) {
-        if (list.size() > 1)
-            list += ',';
-        list +=
-            JsonObject().addString("amount", answer->value).addString("unit", answer->unit).text();
-    }
-    return list + "]";
+void writeUnits(JsonWriter& json, const ReadingAnswers& reading) {
+    json.key("units").beginArray();
+    for (const Answer* answer : reading.answers)
+        json.beginObject().member("amount", answer->value).member("unit", answer->unit).endObject();
+    json.endArray();
 }
 
-void addReading(JsonObject& object, const ReadingAnswers& reading) {
+// The reading's members, into the object the writer has open.
+void writeReading(JsonWriter& json, const ReadingAnswers& reading) {
     const Answer& first = reading.first();
     if (first.kind == AnswerKind::unit) {
-        object.addString("unit", first.unit).addString("quantity", first.quantity);
-        object.addString("text", first.unit + "（" + first.quantity + "）");
+        json.member("unit", first.unit).member("quantity", first.quantity);
+        json.member("text", first.unit + "（" + first.quantity + "）");
         return;
     }
-    object.addString("amount", first.value)
-        .addString("unit", first.unit)
-        .addString("quantity", first.quantity);
-    object.addString("text", plainReading(reading, true, false));
+    json.member("amount", first.value)
+        .member("unit", first.unit)
+        .member("quantity", first.quantity);
+    json.member("text", plainReading(reading, true, false));
     if (reading.answers.size() > 1)
-        object.add("units", jsonUnits(reading));
+        writeUnits(json, reading);
 }
 
 std::string json(std::string_view query, const std::vector<ReadingAnswers>& readings) {
-    JsonObject object;
-    object.addString("query", query);
+    JsonWriter json;
+    json.beginObject().member("query", query);
     const bool unitHits = readings.front().first().kind == AnswerKind::unit;
-    object.addString("kind", unitHits ? "unit" : "conversion");
-    addReading(object, readings.front());
+    json.member("kind", unitHits ? "unit" : "conversion");
+    writeReading(json, readings.front());
     if (readings.size() > 1) {
-        std::string list = "[";
+        json.key("readings").beginArray();
         for (const ReadingAnswers& reading : readings) {
-            JsonObject one;
-            addReading(one, reading);
-            if (list.size() > 1)
-                list += ',';
-            list += one.text();
+            json.beginObject();
+            writeReading(json, reading);
+            json.endObject();
         }
-        object.add("readings", list + "]");
+        json.endArray();
     }
-    return object.text() + "\n";
+    json.endObject();
+    return json.text() + "\n";
 }
 
 std::string jsonError(std::string_view query, const Answer& error, query::Language language) {
-    return JsonObject()
-               .addString("query", query)
-               .addString("kind", "error")
-               .add("position", std::to_string(error.position))
-               .addString("message", query::faultMessage(error.fault, language))
-               .addString("text", query::errorText(error, language))
-               .text() +
-           "\n";
+    JsonWriter json;
+    json.beginObject()
+        .member("query", query)
+        .member("kind", "error")
+        .member("position", error.position)
+        .member("message", query::faultMessage(error.fault, language))
+        .member("text", query::errorText(error, language))
+        .endObject();
+    return json.text() + "\n";
 }
 
 } // namespace

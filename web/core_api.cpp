@@ -3,7 +3,7 @@
 // it out at once.
 #include "fields/key_filter.h"
 #include "pages/date_span.h"
-#include "web/json_writer.h"
+#include "fields/query/json_writer.h"
 #include "web/query_json.h"
 #include "web/session.h"
 #include "web/tables_json.h"

@@ -2,7 +2,7 @@
 #include "web/query_json.h"
 
 #include "fields/query/query.h"
-#include "web/json_writer.h"
+#include "fields/query/json_writer.h"
 
 namespace hdb::web {
 namespace {

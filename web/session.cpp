@@ -4,7 +4,7 @@
 
 #include "fields/shown_message.h"
 #include "pages/pages.h"
-#include "web/json_writer.h"
+#include "fields/query/json_writer.h"
 
 #include <exception>
 #include <utility>

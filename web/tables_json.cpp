@@ -6,7 +6,7 @@
 #include "pages/date_span.h"
 #include "pages/notes.h"
 #include "pages/pages.h"
-#include "web/json_writer.h"
+#include "fields/query/json_writer.h"
 
 namespace hdb::web {
 namespace {

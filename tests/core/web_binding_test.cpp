@@ -1,7 +1,7 @@
 // The web page's binding layer: its JSON, its session of key releases and the error text it
 // shows, held to what the desktop window does with the same tables.
 #include "pages/pages.h"
-#include "web/json_writer.h"
+#include "fields/query/json_writer.h"
 #include "web/query_json.h"
 #include "web/session.h"
 #include "web/tables_json.h"

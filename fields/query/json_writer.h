@@ -1,12 +1,18 @@
-// A minimal JSON writer for the binding layer's answers: objects, arrays, strings, numbers and
-// booleans, written in order into one string. Commas are placed by the writer, so callers only
-// say what comes next.
+// A minimal JSON writer for the web binding's and the console's answers: objects, arrays,
+// strings, numbers and booleans, written in order into one string. Commas are placed by the
+// writer, so callers only say what comes next. Strings are strict UTF-8 whatever bytes they are
+// given, so any query gives valid JSON.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace hdb::web {
+namespace hdb {
+
+// `text` as a JSON string with its quotes, appended to `out`: quotes, backslashes and control
+// characters escaped, a byte that is not part of strict UTF-8 (an overlong form, a surrogate)
+// as U+FFFD, everything else as it is.
+void appendJsonString(std::string& out, std::string_view text);
 
 class JsonWriter {
   public:
@@ -71,29 +77,11 @@ class JsonWriter {
             out_ += ',';
         first_ = false;
     }
-    // UTF-8 passes through; quotes, backslashes and control characters are escaped.
-    void quoted(std::string_view text) {
-        out_ += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (byte < 0x20) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += kHex[byte >> 4];
-                out_ += kHex[byte & 15];
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-    }
+    void quoted(std::string_view text) { appendJsonString(out_, text); }
 
     std::string out_;
     bool first_ = true;
     bool afterKey_ = false;
 };
 
-} // namespace hdb::web
+} // namespace hdb

@@ -1,10 +1,10 @@
 // JSON strings from whatever bytes a query holds: a JSON parser rejects broken UTF-8, so such
 // bytes are replaced rather than passed on.
-#include "console/json.h"
+#include "fields/query/json_writer.h"
 
 #include "fields/query/text_reading.h"
 
-namespace hdb::console {
+namespace hdb {
 namespace {
 
 // A sequence the query's reader accepts but strict UTF-8 forbids: an overlong form, a
@@ -20,10 +20,10 @@ bool isStrictUtf8(const query::CodePoint& point) {
 
 } // namespace
 
-std::string jsonString(std::string_view text) {
+void appendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    out.reserve(text.size() + 2);
+    out += '"';
+    out.reserve(out.size() + text.size() + 2);
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char byte = static_cast<unsigned char>(text[at]);
         if (byte >= 0x80) {
@@ -38,43 +38,18 @@ std::string jsonString(std::string_view text) {
             continue;
         }
         ++at;
-        switch (byte) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20 || byte == 0x7F) {
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
-            } else {
-                out += char(byte);
-            }
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += char(byte);
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += char(byte);
         }
     }
     out += '"';
-    return out;
 }
 
-JsonObject& JsonObject::add(std::string_view name, std::string_view jsonValue) {
-    if (body_.size() > 1)
-        body_ += ',';
-    body_ += jsonString(name);
-    body_ += ':';
-    body_ += jsonValue;
-    return *this;
-}
-
-} // namespace hdb::console
+} // namespace hdb
