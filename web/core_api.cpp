@@ -66,7 +66,7 @@ HDB_EXPORT const char* hdb_date_span(int fromYear, int fromMonth, int fromDay, i
                                      const char* separator) {
     const auto from = pickerValue(fromYear, fromMonth, fromDay);
     const auto to = pickerValue(toYear, toMonth, toDay);
-    hdb::web::JsonWriter json;
+    hdb::JsonWriter json;
     json.beginObject()
         .member("span", hdb::pages::spanCaption(hdb::pages::daysBetween(from, to), separator))
         .member("year", hdb::pages::yearCaption(shortDate, hdb::pages::daysIntoYear(to), separator))
