@@ -51,7 +51,7 @@ BUILD_WINDOWS_CONSOLE ?= build-windows-console
 WINDOWS_CONSOLE_PACKAGES := g++-mingw-w64-x86-64-posix wine64 tmux
 
 .PHONY: run test core software sanitize bench fuzz install package screenshots units build deps \
-        configure clean search-interfaces web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales \
+        configure clean package-check search-interfaces web web-test web-bench web-screenshots arm64 arm64-test arm64-deps windows windows-test windows-screenshots windows-build windows-libs windows-deps test-locales \
         windows-console windows-console-test windows-console-screenshots
 
 run: build
@@ -257,6 +257,13 @@ package: deps
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target hengdubao hengdubao-search hengdubao-convert
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls -l $(PACKAGE_DIR)/hengdubao_*.deb
+
+# The package installed by apt into a fresh Debian 12 (a debootstrap kept in WIN_CACHE once made):
+# its libraries, manual pages, and the search service started by D-Bus activation alone.
+package-check: package
+	@$(MAKE) deps PACKAGES="debootstrap"
+	@if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	$$sudo packaging/check-on-clean-debian.sh $(BUILD_PACKAGE)/hengdubao_*.deb $(WIN_CACHE)/bookworm-minbase
 
 # docs/units.md, the table of units and factors, from the page tables.
 units: build
