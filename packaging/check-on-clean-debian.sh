@@ -20,9 +20,17 @@ if [ ! -f "$pristine/.complete" ]; then
 fi
 
 root=$(mktemp -d)
+# The copy is removed only once nothing is mounted inside it: a recursive removal through a
+# /dev still bound there would reach the host's own devices.
 cleanup() {
-    for mount in dev/pts dev proc; do umount "$root/$mount" 2>/dev/null || true; done
-    rm -rf "$root"
+    for mount in dev/pts dev proc; do
+        umount "$root/$mount" 2>/dev/null || umount -l "$root/$mount" 2>/dev/null || true
+    done
+    if grep -q " $root/" /proc/self/mounts; then
+        echo "left $root in place: something is still mounted inside it" >&2
+    else
+        rm -rf --one-file-system "$root"
+    fi
 }
 trap cleanup EXIT
 cp -a "$pristine/." "$root/"
