@@ -76,7 +76,7 @@ in_root sh -c 'test -e /usr/share/man/zh_CN/man1/hengdubao-convert.1.gz' \
 metas=$(in_root dbus-run-session -- gdbus call --session \
     --dest invalid.hengdubao.hengdubao.SearchProvider \
     --object-path /invalid/hengdubao/hengdubao/SearchProvider \
-    --method org.gnome.Shell.SearchProvider2.GetResultMetas "['0:5尺3寸 to 米']" 2>&1)
+    --method org.gnome.Shell.SearchProvider2.GetResultMetas "['0:5尺3寸 to 米']" 2>&1) || true
 echo "$metas"
 case $metas in
     *"'name': <'1.766666667 米'>"*) echo "ok: GNOME Shell's provider started by activation" ;;
@@ -85,7 +85,7 @@ esac
 match=$(in_root dbus-run-session -- gdbus call --session \
     --dest invalid.hengdubao.hengdubao.SearchProvider \
     --object-path /invalid/hengdubao/hengdubao/Runner \
-    --method org.kde.krunner1.Match "一斤二两" 2>&1)
+    --method org.kde.krunner1.Match "一斤二两" 2>&1) || true
 case $match in
     *"'600 克'"*) echo "ok: KRunner's runner started by activation" ;;
     *) echo "$match"; echo "FAIL: KRunner's runner"; status=1 ;;
