@@ -8,7 +8,7 @@
 // Usage: node behaviour_test.mjs PAGE_FILE [chromium|firefox|webkit]
 import { spawnSync } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
-import { launch } from './engines.mjs';
+import { browserPool } from './engines.mjs';
 import { expectInto } from './expectations.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -21,20 +21,17 @@ const expect = expectInto(failures);
 
 const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
 
+const browsers = browserPool(engine);
+
 async function withPage(options, viewport, check) {
-  const browser = await launch(engine, options);
-  try {
-    const page = await browser.newPage(viewport);
+  await browsers.onPage(options, viewport, async (page, browser) => {
     await page.goto(url);
     for (let waited = 0; !(await page.evaluate(() => document.body.classList.contains('ready'))); waited += 50) {
       if (waited > 20000) throw new Error('the page did not become ready');
       await new Promise((done) => setTimeout(done, 50));
     }
     await check(page, browser);
-    await page.close();
-  } finally {
-    await browser.close();
-  }
+  });
 }
 
 const value = (page, id) => page.evaluate((field) => document.getElementById(field).value, id);
@@ -179,9 +176,7 @@ await withPage({}, {}, async (page) => {
 await withPage({}, { width: 1280, height: 800 }, (page) => checkShortened(page, '1280x800', 10));
 await withPage({}, { width: 390, height: 844 }, (page) => checkShortened(page, '390x844', 0));
 {
-  const probe = await launch(engine);
-  const forced = probe.can.forcedColors;
-  await probe.close();
+  const forced = (await browsers.get({})).can.forcedColors;
   if (forced) await withPage({ forcedColors: true }, { width: 1280, height: 800 }, (page) => checkShortened(page, 'forced colours', 10));
 }
 
@@ -219,9 +214,7 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
 // Touch screens: a phone's one column with one row of tabs, tablets and landscape phones with
 // as many columns as fit; boxes and tabs of at least 44 pixels, text of at least 16.
 {
-  const probe = await launch(engine, { touch: true });
-  const touch = probe.can.touch;
-  await probe.close();
+  const touch = (await browsers.get({ touch: true })).can.touch;
   if (touch) {
     await withPage({ touch: true }, { width: 390, height: 844 }, async (page) => {
       for (const [width, height, columns] of [[360, 740, 1], [390, 844, 1], [844, 390, 3], [820, 1180, 3], [1180, 820, 4], [1024, 1366, 3], [1366, 1024, 5]]) {
@@ -240,9 +233,7 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
 // Where the engine's driver can: a touch keyboard's text, inserted with no key events, and a
 // drop, each converts at once.
 {
-  const probe = await launch(engine);
-  const devtools = probe.can.devtools;
-  await probe.close();
+  const devtools = (await browsers.get({})).can.devtools;
   if (devtools) {
     await withPage({ touch: true }, { width: 390, height: 844 }, async (page) => {
       await clickOn(page, '#tab-3');
@@ -276,12 +267,7 @@ const kLayouts = [
   { where: 'desktop 1280x800', viewport: { width: 1280, height: 800 }, options: {} },
   { where: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 }, options: {} },
 ];
-const canForcedColours = await (async () => {
-  const probe = await launch(engine);
-  const can = probe.can.forcedColors;
-  await probe.close();
-  return can;
-})();
+const canForcedColours = (await browsers.get({})).can.forcedColors;
 
 // Every text beside the fields (captions, " ＝ " joiners, notes, the date span's labels and
 // lines, the units above the boxes) keeps off every field's text: its whole box, where forced
@@ -409,15 +395,14 @@ await withPage({}, { width: 1280, height: 800 }, async (page) => {
 
 // Loads the hosted site with the files `held` matches held back, and calls `check` with the
 // page as it stands without them and `release`, which lets them come.
+// Each site is served on a port of its own, so the page's first visit is the browser's first
+// visit to that origin.
 async function withHeldSite(held, options, viewport, check) {
   const server = await serveSite(join(buildDir, 'site'), null, held);
-  const browser = await launch(engine, { ...options, loadWaits: false });
   try {
-    const page = await browser.newPage(viewport);
-    await check(page, browser, `http://127.0.0.1:${server.address().port}/`, () => server.release());
-    await page.close();
+    await browsers.onPage({ ...options, loadWaits: false }, viewport,
+      (page, browser) => check(page, browser, `http://127.0.0.1:${server.address().port}/`, () => server.release()));
   } finally {
-    await browser.close();
     await server.stopNow();
   }
 }
@@ -481,6 +466,8 @@ for (const { where, viewport, options } of kLayouts) {
     if (page.session) expect(`${where}: the layout shift`, await page.evaluate(() => window.layoutShift), 0);
   });
 }
+
+await browsers.closeAll();
 
 // WebKit without a display: the replay driver starts one of its own rather than wait for ever.
 if (engine === 'webkit') {

@@ -39,16 +39,64 @@ async function clickElement(page, selector, { fromLeft = null, count = 1 } = {})
   await page.clickAt(x, y, count);
 }
 
+const kDefaultOptions = { locale: 'zh-CN', colorScheme: 'light', forcedColors: false, touch: false };
+
 // Options: locale ('zh-CN'), colorScheme ('light' | 'dark'), forcedColors (boolean), touch
 // (a coarse pointer). Chromium applies them per page; Firefox and WebKit per browser.
 // Navigation (`goto`) returns at the load event; `start` returns at once, and in WebKit only
 // with loadWaits: false, which makes no command wait for a page's load.
 export async function launch(engine, options = {}) {
-  const settings = { locale: 'zh-CN', colorScheme: 'light', forcedColors: false, touch: false, ...options };
+  const settings = { ...kDefaultOptions, ...options };
   if (engine === 'chromium') return launchChromium(settings);
   if (engine === 'firefox') return launchFirefox(settings);
   if (engine === 'webkit') return launchWebKit(settings);
   throw new Error(`unknown browser engine: ${engine}`);
+}
+
+// Browsers started once and kept for the checks that follow: starting one costs a second in
+// Chromium, five in WebKit and seven in Firefox, more than most checks take. One browser for
+// each set of options, since Firefox and WebKit take them for the whole browser; each check
+// still gets a page of its own (`onPage`). At most `kept` stay open, the least recently used
+// closed first, so that a run of many settings does not hold a browser for each. `closeAll`
+// ends them.
+export function browserPool(engine, kept = 3) {
+  const started = new Map(); // in order of last use
+  return {
+    async get(options = {}) {
+      const settings = { ...kDefaultOptions, ...options };
+      const key = JSON.stringify(Object.keys(settings).sort().map((name) => [name, settings[name]]));
+      const browser = started.get(key) ?? launch(engine, options);
+      started.delete(key);
+      started.set(key, browser);
+      if (started.size > kept) {
+        const [oldest, leaving] = started.entries().next().value;
+        started.delete(oldest);
+        await (await leaving).close();
+      }
+      return browser;
+    },
+    // Runs `check(page, browser)` on a new page of the browser for `options`. A check that
+    // throws ends the run, and takes every browser with it.
+    async onPage(options, viewport, check) {
+      const browser = await this.get(options);
+      try {
+        const page = await browser.newPage(viewport);
+        try {
+          await check(page, browser);
+        } finally {
+          await page.close();
+        }
+      } catch (error) {
+        await this.closeAll();
+        throw error;
+      }
+    },
+    async closeAll() {
+      const browsers = await Promise.allSettled([...started.values()]);
+      started.clear();
+      for (const { status, value } of browsers) if (status === 'fulfilled') await value.close();
+    },
+  };
 }
 
 // --- Chromium and Firefox: puppeteer --------------------------------------------------------
@@ -213,6 +261,15 @@ async function launchWebKit(settings) {
     async newPage({ width = 1280, height = 800 } = {}) {
       if (pageOpen) throw new Error('the WebKit driver holds one page at a time');
       pageOpen = true;
+      // The session's keys and buttons and its window outlive a page: none stays held into the
+      // next one, which starts blank, as a new page does, so that nothing waiting for a page
+      // that is still loading can find the last one instead.
+      await driver.actions().clear();
+      await driver.get('about:blank');
+      for (let waited = 0; await driver.executeScript('return location.href').catch(() => '') !== 'about:blank'; waited += 50) {
+        if (waited > 20000) throw new Error('WebKit did not open a blank page');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
       const page = webKitPage(driver, () => { pageOpen = false; });
       await page.setViewport(width, height);
       return page;
@@ -245,11 +302,29 @@ function webKitPage(driver, closed) {
       });
     },
     inject: (source) => driver.executeScript(source),
-    // The window is sized so that the page's viewport is width by height.
+    // The window is sized so that the page's viewport is width by height. The window takes its
+    // new size a little after the driver has asked for it, so the viewport is read until it
+    // stands, and the window's frame allowed for, until the viewport is the size asked for or
+    // the window stops following: the MiniBrowser's window is never narrower than its toolbar
+    // (a viewport of 447 pixels here).
     async setViewport(width, height) {
-      await driver.manage().window().setRect({ width, height });
-      const inner = await driver.executeScript('return [window.innerWidth, window.innerHeight]');
-      await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+      const window = driver.manage().window();
+      const viewport = () => driver.executeScript('return [window.innerWidth, window.innerHeight]');
+      let outer = { width, height };
+      let last = null;
+      for (let attempt = 0; attempt < 10; ++attempt) {
+        await window.setRect(outer);
+        let inner = await viewport();
+        for (let settled = 0; settled < 10; ++settled) {
+          await new Promise((resolve) => setTimeout(resolve, 20));
+          const again = await viewport();
+          if (again[0] === inner[0] && again[1] === inner[1]) break;
+          inner = again;
+        }
+        if ((inner[0] === width && inner[1] === height) || (last && inner[0] === last[0] && inner[1] === last[1])) return;
+        last = inner;
+        outer = { width: Math.max(1, outer.width + width - inner[0]), height: Math.max(1, outer.height + height - inner[1]) };
+      }
     },
     keyDown: (key) => driver.actions().keyDown(keyOf(key)).perform(),
     keyUp: (key) => driver.actions().keyUp(keyOf(key)).perform(),

@@ -7,7 +7,7 @@
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { launch } from './engines.mjs';
+import { browserPool } from './engines.mjs';
 import { expectInto } from './expectations.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -24,16 +24,13 @@ async function ready(page, address = url) {
   }
 }
 
+const browsers = browserPool(engine);
+
 async function withPage(options, viewport, check) {
-  const browser = await launch(engine, options);
-  try {
-    const page = await browser.newPage(viewport);
+  await browsers.onPage(options, viewport, async (page) => {
     await ready(page);
     await check(page);
-    await page.close();
-  } finally {
-    await browser.close();
-  }
+  });
 }
 
 const type = async (page, text) => { for (const character of text) await page.press(character); };
@@ -274,6 +271,7 @@ for (const { where, viewport, options } of kLayouts) {
   }
 }
 
+await browsers.closeAll();
 for (const failure of failures) console.log(`FAILED (${engine}): ${failure}`);
 console.log(failures.length === 0 ? `${engine}: the find box's keys, list, choosing, links and layouts behave`
   : `${engine}: ${failures.length} find box checks failed`);

@@ -3,35 +3,48 @@
 // events in the chosen engine (Chromium unless told); it prints what hengdubao-replay prints.
 // Without --file it drives the hosted site from a static server on 127.0.0.1; with it, the
 // single file from file://.
+// hengdubao-web-replay [--browser …] [--file] --into DIR FILE…: plays each FILE in turn in one
+// browser, each on a page of its own as a new start (on the site, each from a server of its
+// own, so that every one is the origin's first visit), and writes what it would print to
+// DIR/NAME.out, its complaints to DIR/NAME.err and its exit status to DIR/NAME.status, NAME
+// being FILE's name without its extension. Starting a browser takes longer than most scenarios.
 // Environment: HENGDUBAO_WEB (the build folder), HENGDUBAO_WEB_VIEWPORT (the page's size,
 // 1280x800 unless set); CHROMIUM, FIREFOX and MINIBROWSER name other browsers.
-import { createReadStream } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { createReadStream, mkdirSync, writeFileSync } from 'node:fs';
+import { basename, extname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { kEngines, launch, LaunchError } from './engines.mjs';
 import { serveSite } from './static_server.mjs';
 
 function parseArguments(args) {
-  const options = { engine: 'chromium', singleFile: false, input: null };
+  const options = { engine: 'chromium', singleFile: false, into: null, inputs: [] };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--browser') options.engine = args[++i];
     else if (args[i] === '--file') options.singleFile = true;
-    else options.input = args[i];
+    else if (args[i] === '--into') options.into = args[++i];
+    else options.inputs.push(args[i]);
   }
   if (!kEngines.includes(options.engine)) {
     process.stderr.write(`unknown browser: ${options.engine} (one of ${kEngines.join(', ')})\n`);
     process.exit(2);
   }
+  if (options.into === undefined || (options.into === null && options.inputs.length > 1)) {
+    process.stderr.write('usage: hengdubao-web-replay [--browser ENGINE] [--file] [FILE | --into DIR FILE…]\n');
+    process.exit(2);
+  }
   return options;
 }
 
-const { engine, singleFile, input } = parseArguments(process.argv.slice(2));
+const { engine, singleFile, into, inputs } = parseArguments(process.argv.slice(2));
 const buildDir = resolve(process.env.HENGDUBAO_WEB ?? 'build-web');
 
-const out = [];
-const print = (line) => out.push(`${line}\n`);
-let failed = false;
-const complain = (message) => { process.stderr.write(`${message}\n`); failed = true; };
+// What one scenario prints, and whether it complained: a complaint is said at once, where
+// `say` puts it.
+class Transcript {
+  constructor(say) { this.lines = []; this.failed = false; this.say = say; }
+  print(line) { this.lines.push(`${line}\n`); }
+  complain(message) { this.say(`${message}\n`); this.failed = true; }
+}
 
 // "NAME REST": REST is everything after the one blank that follows NAME.
 function splitFirst(text) {
@@ -46,7 +59,11 @@ const kNamedKeys = {
 };
 
 class Driver {
-  constructor(page, url) { this.page = page; this.url = url; }
+  constructor(page, url, transcript) { this.page = page; this.url = url; this.transcript = transcript; }
+
+  print(line) { this.transcript.print(line); }
+
+  complain(message) { this.transcript.complain(message); }
 
   // A fresh page, as a new start. Once it is ready it must ask the network for nothing more.
   async reset() {
@@ -88,7 +105,7 @@ class Driver {
       dialog.close();
       return text;
     });
-    if (report !== null) print(`error: ${report}`);
+    if (report !== null) this.print(`error: ${report}`);
   }
 
   async field(name, mustShow = true) {
@@ -97,8 +114,8 @@ class Driver {
       if (!node || node.type !== 'text') return 'unknown';
       return node.offsetParent === null ? 'hidden' : 'shown';
     }, name);
-    if (state === 'unknown') { complain(`unknown field: ${name}`); return false; }
-    if (mustShow && state === 'hidden') { complain(`field ${name} is not on the current tab`); return false; }
+    if (state === 'unknown') { this.complain(`unknown field: ${name}`); return false; }
+    if (mustShow && state === 'hidden') { this.complain(`field ${name} is not on the current tab`); return false; }
     return true;
   }
 
@@ -121,7 +138,7 @@ class Driver {
   async tab(argument) {
     const count = await this.page.evaluate(() => document.querySelectorAll('[role="tab"]').length);
     const number = Number(argument);
-    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`unknown tab: ${argument}`);
+    if (!/^\d+$/.test(argument) || number < 1 || number > count) return this.complain(`unknown tab: ${argument}`);
     await this.page.click(`#tab-${number}`);
   }
 
@@ -145,7 +162,7 @@ class Driver {
 
   async key(name, keyName) {
     const keys = kNamedKeys[keyName];
-    if (!keys) return complain(`unknown key: ${keyName}`);
+    if (!keys) return this.complain(`unknown key: ${keyName}`);
     if (!(await this.field(name))) return;
     await this.focusUnlessFocused(name);
     const [key, modifier] = keys;
@@ -169,7 +186,7 @@ class Driver {
 
   async pasteTimes(name, countAndText) {
     const [countText, text] = splitFirst(countAndText);
-    if (!/^\d+$/.test(countText)) return complain(`not a count: ${countText}`);
+    if (!/^\d+$/.test(countText)) return this.complain(`not a count: ${countText}`);
     await this.paste(name, text.repeat(Number(countText)));
   }
 
@@ -181,7 +198,7 @@ class Driver {
       if (!label) return null;
       return label.dataset.caption ?? label.textContent;
     }, name);
-    if (text === null) complain(`unknown name: ${name}`); else print(`${name}=${text}`);
+    if (text === null) this.complain(`unknown name: ${name}`); else this.print(`${name}=${text}`);
   }
 
   async cursor(name) {
@@ -190,22 +207,22 @@ class Driver {
       const node = document.getElementById(id);
       return node.selectionDirection === 'backward' ? node.selectionStart : node.selectionEnd;
     }, name);
-    print(`${name}.cursor=${position}`);
+    this.print(`${name}.cursor=${position}`);
   }
 
   async dump(argument) {
-    if (argument !== '' && argument !== 'all') return complain(`unknown command: dump ${argument}`);
+    if (argument !== '' && argument !== 'all') return this.complain(`unknown command: dump ${argument}`);
     const lines = await this.page.evaluate((all) => [...document.querySelectorAll('.sheet')]
       .filter((sheet) => all || !sheet.hidden)
       .flatMap((sheet) => [...sheet.querySelectorAll('input[type="text"]')].map((node) => `${node.id}=${node.value}`)),
     argument === 'all');
-    lines.forEach(print);
+    lines.forEach((line) => this.print(line));
   }
 
   async date(name, isoDate) {
     const found = await this.page.evaluate((id) => document.getElementById(id)?.type === 'date', name);
-    if (!found) return complain(`unknown date picker: ${name}`);
-    if (!/^\d{4}-\d{2}-\d{2}$/.test(isoDate) || Number.isNaN(Date.parse(isoDate))) return complain(`not a date: ${isoDate}`);
+    if (!found) return this.complain(`unknown date picker: ${name}`);
+    if (!/^\d{4}-\d{2}-\d{2}$/.test(isoDate) || Number.isNaN(Date.parse(isoDate))) return this.complain(`not a date: ${isoDate}`);
     await this.page.evaluate((id, value) => {
       const node = document.getElementById(id);
       node.value = value;
@@ -221,7 +238,7 @@ class Driver {
     for (const character of text) await this.page.press(character);
     const lines = await this.page.evaluate(() => (document.getElementById('find').getAttribute('aria-expanded') === 'true'
       ? [...document.querySelectorAll('#find-list [role="option"]')].map((option) => option.textContent) : []));
-    lines.forEach((line, index) => print(`find ${index + 1}: ${line}`));
+    lines.forEach((line, index) => this.print(`find ${index + 1}: ${line}`));
   }
 
   // As Enter on answer N of the open find list, which has the focus: Down or Up from the line
@@ -235,8 +252,8 @@ class Driver {
         current: options.findIndex((option) => option.id === active) + 1 };
     });
     const number = Number(argument);
-    if (!/^\d+$/.test(argument) || number < 1 || number > count) return complain(`unknown answer: ${argument}`);
-    if (!focused) return complain('the find box does not have the focus');
+    if (!/^\d+$/.test(argument) || number < 1 || number > count) return this.complain(`unknown answer: ${argument}`);
+    if (!focused) return this.complain('the find box does not have the focus');
     const [key, presses] = current === 0 || number > current ? ['ArrowDown', number - current] : ['ArrowUp', current - number];
     for (let i = 0; i < presses; ++i) await this.page.press(key);
     await this.page.press('Enter');
@@ -270,16 +287,18 @@ class Driver {
       case 'choose': return this.choose(rest);
       default: break;
     }
-    return complain(`unknown command: ${line}`);
+    return this.complain(`unknown command: ${line}`);
   }
 }
 
-async function main() {
-  // Read whole before the browser starts: lines would be lost while it starts.
+async function readLines(file) {
   const lines = [];
-  for await (const line of createInterface({ input: input ? createReadStream(input) : process.stdin, crlfDelay: Infinity })) lines.push(line);
-  // The browser first: a browser that cannot start leaves no server running.
-  const browser = await launch(engine);
+  for await (const line of createInterface({ input: file ? createReadStream(file) : process.stdin, crlfDelay: Infinity })) lines.push(line);
+  return lines;
+}
+
+// Plays `lines` on a new page of `browser`, from a fresh start of the site or the single file.
+async function play(browser, lines, transcript) {
   const server = singleFile ? null : await serveSite(join(buildDir, 'site'));
   const url = singleFile ? `file://${join(buildDir, 'hengdubao.html')}`
     : `http://127.0.0.1:${server.address().port}/`;
@@ -287,29 +306,74 @@ async function main() {
     // HENGDUBAO_WEB_VIEWPORT=390x844 plays the commands at a phone's width.
     const [width, height] = (process.env.HENGDUBAO_WEB_VIEWPORT ?? '1280x800').split('x').map(Number);
     const page = await browser.newPage({ width, height });
-    page.raw.on?.('pageerror', (error) => complain(`page error: ${error.message}`));
-    // The single file needs no network at all.
-    if (singleFile) await page.setOffline(true);
-    const driver = new Driver(page, url);
-    await driver.reset();
-    const reported = new Set();
-    for (const line of lines) {
-      await driver.run(line.replace(/\r$/, ''));
-      for (const request of await driver.requestsAfterLoad()) {
-        if (!reported.has(request)) complain(`request after load: ${request}`);
-        reported.add(request);
+    try {
+      page.raw.on?.('pageerror', (error) => transcript.complain(`page error: ${error.message}`));
+      // The single file needs no network at all.
+      if (singleFile) await page.setOffline(true);
+      const driver = new Driver(page, url, transcript);
+      await driver.reset();
+      const reported = new Set();
+      for (const line of lines) {
+        await driver.run(line.replace(/\r$/, ''));
+        for (const request of await driver.requestsAfterLoad()) {
+          if (!reported.has(request)) transcript.complain(`request after load: ${request}`);
+          reported.add(request);
+        }
       }
+    } finally {
+      await page.close();
     }
-    await page.close();
   } finally {
-    await browser.close();
     server?.close();
   }
-  process.stdout.write(out.join(''));
-  process.exitCode = failed ? 2 : 0;
 }
 
-main().catch((error) => {
-  process.stderr.write(error instanceof LaunchError ? `hengdubao-web-replay: ${error.message}\n` : `${error.stack}\n`);
+const failureText = (error) => (error instanceof LaunchError ? `hengdubao-web-replay: ${error.message}\n` : `${error.stack}\n`);
+
+async function playOne(input) {
+  // Read whole before the browser starts: lines would be lost while it starts.
+  const lines = await readLines(input);
+  const browser = await launch(engine);
+  const transcript = new Transcript((text) => process.stderr.write(text));
+  try {
+    await play(browser, lines, transcript);
+  } finally {
+    await browser.close();
+  }
+  process.stdout.write(transcript.lines.join(''));
+  process.exitCode = transcript.failed ? 2 : 0;
+}
+
+// A scenario that fails in the driver (status 1) may have taken the browser with it: the next
+// one gets a new browser.
+async function playEach(files) {
+  mkdirSync(into, { recursive: true });
+  let browser = await launch(engine);
+  try {
+    for (const file of files) {
+      const name = basename(file, extname(file));
+      const errors = [];
+      const transcript = new Transcript((text) => errors.push(text));
+      let status;
+      try {
+        await play(browser, await readLines(file), transcript);
+        status = transcript.failed ? 2 : 0;
+      } catch (error) {
+        errors.push(failureText(error));
+        status = 1;
+        await browser.close().catch(() => {});
+        browser = await launch(engine);
+      }
+      writeFileSync(join(into, `${name}.out`), status === 1 ? '' : transcript.lines.join(''));
+      writeFileSync(join(into, `${name}.err`), errors.join(''));
+      writeFileSync(join(into, `${name}.status`), `${status}\n`);
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+(into === null ? playOne(inputs[0] ?? null) : playEach(inputs)).catch((error) => {
+  process.stderr.write(failureText(error));
   process.exitCode = 1;
 });
