@@ -53,12 +53,12 @@ export async function launch(engine, options = {}) {
   throw new Error(`unknown browser engine: ${engine}`);
 }
 
-// Browsers started once and kept for the checks that follow: starting one costs a second in
-// Chromium, five in WebKit and seven in Firefox, more than most checks take. One browser for
-// each set of options, since Firefox and WebKit take them for the whole browser; each check
-// still gets a page of its own (`onPage`). At most `kept` stay open, the least recently used
-// closed first, so that a run of many settings does not hold a browser for each. `closeAll`
-// ends them.
+// Browsers started once and kept for the checks that follow: starting one costs one or two
+// seconds in Chromium, five in WebKit and seven in Firefox, more than most checks take. One
+// browser for each set of options, since Firefox and WebKit take them for the whole browser;
+// each check still gets a page of its own (`onPage`). At most `kept` stay open, the least
+// recently used closed first, so that a run of many settings does not hold a browser for each.
+// `closeAll` ends them.
 export function browserPool(engine, kept = 3) {
   const started = new Map(); // in order of last use
   return {
@@ -308,12 +308,12 @@ function webKitPage(driver, closed) {
     // the window stops following: the MiniBrowser's window is never narrower than its toolbar
     // (a viewport of 447 pixels here).
     async setViewport(width, height) {
-      const window = driver.manage().window();
+      const frame = driver.manage().window();
       const viewport = () => driver.executeScript('return [window.innerWidth, window.innerHeight]');
       let outer = { width, height };
       let last = null;
       for (let attempt = 0; attempt < 10; ++attempt) {
-        await window.setRect(outer);
+        await frame.setRect(outer);
         let inner = await viewport();
         for (let settled = 0; settled < 10; ++settled) {
           await new Promise((resolve) => setTimeout(resolve, 20));
