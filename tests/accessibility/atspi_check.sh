@@ -31,9 +31,11 @@ display=$(cat "${TMPDIR:-/tmp}/hengdubao-xvfb.$$" 2>/dev/null); rm -f "${TMPDIR:
 export DISPLAY=":$display"
 others=""
 if [ "$mode" = orca ]; then
-  # Orca follows the active window, which takes a window manager to change.
+  # Orca follows the active window, which takes a window manager to change; on a busy machine
+  # openbox takes a while to say what it manages.
   openbox >/dev/null 2>&1 &
   others="$others $!"
+  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!

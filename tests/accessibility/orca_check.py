@@ -60,11 +60,17 @@ class OrcaLog:
         return said
 
 
-def focused(app):
-    for accessible in walk(app):
-        if accessible.getState().contains(pyatspi.STATE_FOCUSED) and accessible.childCount == 0:
-            return accessible
-    return None
+def focused(app, patience=5.0):
+    """The control with the focus, waited for a while: on a busy machine the focus reaches the
+    accessibility tree a little after the key."""
+    deadline = time.monotonic() + patience
+    while True:
+        for accessible in walk(app):
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED) and accessible.childCount == 0:
+                return accessible
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.1)
 
 
 def text_of(accessible):
@@ -184,6 +190,8 @@ def main(name, log_path):
         """Moves the focus with `keys`; what Orca said must hold the new focus's text whole."""
         said = step('', keys)
         now = focused(app)
+        if now is None:
+            raise SystemExit(f'{keys}: nothing has the focus; what Orca said: {said}')
         value = text_of(now)
         heard[-1][0] = f'{keys} onto {now.name} ({value}){why}'
         expect_whole(keys, value, said)
