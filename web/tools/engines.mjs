@@ -54,7 +54,7 @@ export async function launch(engine, options = {}) {
 }
 
 // Browsers started once and kept for the checks that follow: starting one costs one or two
-// seconds in Chromium, five in WebKit and seven in Firefox, more than most checks take. One
+// seconds in Chromium, several in WebKit and seven in Firefox, more than most checks take. One
 // browser for each set of options, since Firefox and WebKit take them for the whole browser;
 // each check still gets a page of its own (`onPage`). At most `kept` stay open, the least
 // recently used closed first, so that a run of many settings does not hold a browser for each.
