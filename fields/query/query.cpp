@@ -248,7 +248,7 @@ std::string errorText(const Answer& answer, Language language) {
     return "第" + place + "个字：" + faultMessage(answer.fault, language);
 }
 
-std::vector<Answer> answer(std::string_view query) {
+std::vector<Answer> answer(std::string_view query, const QueryOptions& options) {
     const X87Control x87; // whatever the caller left in the control word
     const std::string_view word = trimmed(query);
     if (word.empty())

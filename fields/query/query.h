@@ -46,8 +46,15 @@ struct Answer {
 // “xyz”" in English. Empty for an answer that is not an error.
 std::string errorText(const Answer& answer, Language language);
 
+// How a query is read and answered, where a front end lets its user choose.
+struct QueryOptions {
+    // Answers as the boxes show them: each unit written from the hub's text, with the pages'
+    // own constants. By default an answer converts at the units' true sizes instead.
+    bool classic = false;
+};
+
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws
 // for any input; takes time linear in the query's length.
-std::vector<Answer> answer(std::string_view query);
+std::vector<Answer> answer(std::string_view query, const QueryOptions& options = {});
 
 } // namespace hdb::query
