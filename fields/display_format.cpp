@@ -2,6 +2,7 @@
 // the number type) with its decimal exponent D; everything after that is exact integer work.
 #include "fields/display_format.h"
 
+#include "fields/number_parser.h"
 #include "fields/powers_of_ten.h"
 
 #include <algorithm>
@@ -250,7 +251,62 @@ char* writeFixedForm(const Digits& digits, const DisplayFormat& format, char* ou
     return out;
 }
 
+// Eighteen significant digits of any finite ax > 0, however small. Below the powers of ten the
+// display format compares against, ax is first brought up by about as many decimal places as
+// its binary exponent says (in two steps for the smallest values, whose scale lies beyond the
+// largest power), and the exponent taken back down afterwards.
+Digits eighteenDigitsOf(Number ax) {
+    if (ax >= powerOfTen(kMinPowerOfTen))
+        return scaleToEighteenDigits(ax);
+    using std::frexp;
+    int binary = 0;
+    frexp(ax, &binary); // 2^(binary-1) <= ax < 2^binary
+    const int raise = ((1 - binary) * 78913 >> 18) + 1;
+    const int half = raise / 2;
+    Digits digits = scaleToEighteenDigits(ax * powerOfTen(half) * powerOfTen(raise - half));
+    digits.exponent -= raise;
+    return digits;
+}
+
+// x's sign, then its kept digits in the fixed or the exponent form.
+std::string signedText(Number x, const Digits& kept, bool exponentForm,
+                       std::string_view separator) {
+    char buffer[kMaxFormattedLength];
+    char* const end = exponentForm
+                          ? writeGeneralForm(kept, separator, buffer)
+                          : writeFixedForm(kept, DisplayFormat{.separator = separator}, buffer);
+    std::string text;
+    if (x < 0)
+        text += '-';
+    return text.append(buffer, end);
+}
+
 } // namespace
+
+std::string formatSignificant(Number x, int digits, std::string_view separator) {
+    using std::fabs;
+    assert(digits >= 1 && digits <= kMostSignificantDigits);
+    const Number ax = fabs(x);
+    if (ax == 0)
+        return "0";
+    const Digits kept = keepLeadingDigits(eighteenDigitsOf(ax), digits);
+    const int exponent = kept.exponent - 1; // of the first digit
+    return signedText(x, kept, exponent < -5 || exponent >= digits, separator);
+}
+
+std::string formatAnswer(Number x, std::string_view separator) {
+    using std::fabs;
+    constexpr int kExponentFormDigits = 10;
+    const std::string shown = formatValue(x, DisplayFormat{.separator = separator});
+    const Number ax = fabs(x);
+    if (ax >= powerOfTen(kSignificantDigits))
+        return shown; // the general form keeps fifteen digits already
+    const ParseResult back = parseNumber(shown, separator);
+    if (back && fabs(back.value - x) * 1000 <= ax)
+        return shown;
+    return signedText(x, keepLeadingDigits(eighteenDigitsOf(ax), kExponentFormDigits), true,
+                      separator);
+}
 
 std::size_t formatValue(Number x, const DisplayFormat& format, char* out) {
     using std::fabs, std::isfinite;

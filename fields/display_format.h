@@ -33,4 +33,19 @@ std::size_t formatValue(Number x, const DisplayFormat& format, char* out);
 
 std::string formatValue(Number x, const DisplayFormat& format);
 
+// The most significant digits an answer is ever written with.
+inline constexpr int kMostSignificantDigits = 18;
+
+// `digits` significant digits (1 to 18) of x, half up, trailing zeros dropped; fixed where the
+// exponent of its first digit lies from -5 to digits - 1, else the first digit, the others
+// after the separator, "E" and the exponent. With four digits:
+//   1234.5 -> "1235", 0.000123456 -> "0.0001235", 123456 -> "1.235E5", 1e-15 -> "1E-15".
+std::string formatSignificant(Number x, int digits, std::string_view separator = ".");
+
+// An answer converted at the units' true sizes: the display format with nine decimals, unless
+// that text is off from x by more than a thousandth of x; then ten significant digits with an
+// exponent: 0.3048 -> "0.3048", 1e-15 -> "1E-15", 1.602176634e-19 -> "1.602176634E-19",
+// -2.5e-12 -> "-2.5E-12". So a value that is not zero never reads 0.
+std::string formatAnswer(Number x, std::string_view separator = ".");
+
 } // namespace hdb

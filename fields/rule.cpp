@@ -43,6 +43,29 @@ Rule::Rule(std::initializer_list<Step> steps) {
         steps_[count_++] = step;
 }
 
+Rule Rule::inverse() const {
+    Rule turned;
+    for (std::size_t i = count_; i-- > 0;) {
+        Step step = steps_[i];
+        switch (step.kind) {
+        case StepKind::multiply:
+            step.kind = StepKind::divide;
+            break;
+        case StepKind::divide:
+            step.kind = StepKind::multiply;
+            break;
+        case StepKind::add:
+            step.kind = StepKind::subtract;
+            break;
+        case StepKind::subtract:
+            step.kind = StepKind::add;
+            break;
+        }
+        turned.steps_[turned.count_++] = step;
+    }
+    return turned;
+}
+
 Number Rule::apply(Number value) const {
     using std::isfinite;
     for (std::size_t i = 0; i < count_; ++i) {

@@ -37,6 +37,11 @@ class Rule {
     // Applies the steps in order; raises OverflowError when a step leaves the number type's range.
     Number apply(Number value) const;
 
+    // The rule that undoes this one: the steps in reverse order, each turned round (a
+    // multiplication becomes a division, an addition a subtraction). Applied to a value it
+    // rounds once per step, as this rule does.
+    Rule inverse() const;
+
     std::size_t size() const { return count_; }
     const Step& operator[](std::size_t i) const { return steps_[i]; }
 

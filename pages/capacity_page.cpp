@@ -1,6 +1,7 @@
 // The capacity page: the litre, the market litre and the imperial measures, through the litre.
 // The gill's constant is litres per gill; every other constant is units per litre.
 #include "pages/pages.h"
+#include "pages/sources.h"
 
 namespace hdb::pages {
 
@@ -13,20 +14,21 @@ const Page& capacityPage() {
         .englishCaption = "capacity",
         .groups = {{
             .hub = "edL",
+            .base = "L",
             .fields = {
-                {.name = "edL",      .at = {32, 24},  .caption = {.caption = "公升 ＝ ", .at = {107, 28}}, .symbol = "L", .pinyin = "gong sheng"},
-                {.name = "edml",     .at = {161, 24}, .caption = {.caption = "毫升 ＝ ", .at = {237, 28}}, .symbol = "ml", .pinyin = "hao sheng", .toHub = {div("1000")},   .fromHub = {mul("1000")}},
-                {.name = "edcl",     .at = {302, 24}, .caption = {.caption = "厘升 ＝ ", .at = {378, 28}}, .symbol = "cl", .pinyin = "li sheng", .toHub = {div("100")},    .fromHub = {mul("100")}},
-                {.name = "edDl",     .at = {443, 24}, .caption = {.caption = "分升 ", .at = {519, 28}}, .symbol = "dl", .pinyin = "fen sheng",    .toHub = {div("10")},     .fromHub = {mul("10")}},
+                {.name = "edL",      .at = {32, 24},  .caption = {.caption = "公升 ＝ ", .at = {107, 28}}, .symbol = "L", .pinyin = "gong sheng", .sizeSource = kSI},
+                {.name = "edml",     .at = {161, 24}, .caption = {.caption = "毫升 ＝ ", .at = {237, 28}}, .symbol = "ml", .pinyin = "hao sheng", .toHub = {div("1000")},   .fromHub = {mul("1000")}, .size = {div("1000")}, .sizeSource = kSI},
+                {.name = "edcl",     .at = {302, 24}, .caption = {.caption = "厘升 ＝ ", .at = {378, 28}}, .symbol = "cl", .pinyin = "li sheng", .toHub = {div("100")},    .fromHub = {mul("100")}, .size = {div("100")}, .sizeSource = kSI},
+                {.name = "edDl",     .at = {443, 24}, .caption = {.caption = "分升 ", .at = {519, 28}}, .symbol = "dl", .pinyin = "fen sheng",    .toHub = {div("10")},     .fromHub = {mul("10")}, .size = {div("10")}, .sizeSource = kSI},
                 // the market litre is the litre: a plain copy both ways
-                {.name = "edSl",     .at = {569, 24}, .caption = {.caption = "市升", .at = {653, 28}}, .pinyin = "shi sheng"},
-                {.name = "edGallon", .at = {161, 72}, .caption = {.caption = "加仑 ", .at = {237, 76}}, .symbol = "Gallon", .pinyin = "jia lun",    .toHub = {div("0.22")},   .fromHub = {mul("0.22")}},
-                {.name = "edPint",   .at = {302, 72}, .caption = {.caption = "品脱", .at = {378, 76}}, .symbol = "pt", .pinyin = "pin tuo",     .toHub = {div("1.76")},   .fromHub = {mul("1.76")}},
-                {.name = "edQuart",  .at = {443, 72}, .caption = {.caption = "夸脱", .at = {519, 76}}, .symbol = "qt", .pinyin = "kua tuo",     .toHub = {div("0.88")},   .fromHub = {mul("0.88")}},
-                {.name = "edPeck",   .at = {569, 72}, .caption = {.caption = "配克", .at = {645, 76}}, .symbol = "Peck", .pinyin = "pei ke",     .toHub = {div("0.11")},   .fromHub = {mul("0.11")}},
-                {.name = "edBushel", .at = {161, 96}, .caption = {.caption = "蒲式耳", .at = {237, 100}}, .symbol = "Bushel", .pinyin = "pu shi er",  .toHub = {div("0.0275")}, .fromHub = {mul("0.0275")}},
-                {.name = "edFoz",    .at = {301, 96}, .caption = {.caption = "液量盎司", .at = {377, 100}}, .symbol = "floz", .pinyin = "ye liang ang si", .toHub = {div("35.2")},   .fromHub = {mul("35.2")}},
-                {.name = "edJe",     .at = {443, 96}, .caption = {.caption = "及耳", .at = {519, 100}}, .symbol = "gi", .pinyin = "ji er",    .toHub = {mul("0.14207")}, .fromHub = {div("0.14207")}},
+                {.name = "edSl",     .at = {569, 24}, .caption = {.caption = "市升", .at = {653, 28}}, .pinyin = "shi sheng", .sizeSource = kMarket},
+                {.name = "edGallon", .at = {161, 72}, .caption = {.caption = "加仑 ", .at = {237, 76}}, .symbol = "Gallon", .pinyin = "jia lun",    .toHub = {div("0.22")},   .fromHub = {mul("0.22")}, .size = {mul("4.54609")}, .sizeSource = kImperial},
+                {.name = "edPint",   .at = {302, 72}, .caption = {.caption = "品脱", .at = {378, 76}}, .symbol = "pt", .pinyin = "pin tuo",     .toHub = {div("1.76")},   .fromHub = {mul("1.76")}, .size = {mul("0.56826125")}, .sizeSource = kImperial},
+                {.name = "edQuart",  .at = {443, 72}, .caption = {.caption = "夸脱", .at = {519, 76}}, .symbol = "qt", .pinyin = "kua tuo",     .toHub = {div("0.88")},   .fromHub = {mul("0.88")}, .size = {mul("1.1365225")}, .sizeSource = kImperial},
+                {.name = "edPeck",   .at = {569, 72}, .caption = {.caption = "配克", .at = {645, 76}}, .symbol = "Peck", .pinyin = "pei ke",     .toHub = {div("0.11")},   .fromHub = {mul("0.11")}, .size = {mul("9.09218")}, .sizeSource = kImperial},
+                {.name = "edBushel", .at = {161, 96}, .caption = {.caption = "蒲式耳", .at = {237, 100}}, .symbol = "Bushel", .pinyin = "pu shi er",  .toHub = {div("0.0275")}, .fromHub = {mul("0.0275")}, .size = {mul("36.36872")}, .sizeSource = kImperial},
+                {.name = "edFoz",    .at = {301, 96}, .caption = {.caption = "液量盎司", .at = {377, 100}}, .symbol = "floz", .pinyin = "ye liang ang si", .toHub = {div("35.2")},   .fromHub = {mul("35.2")}, .size = {mul("0.0284130625")}, .sizeSource = kImperial},
+                {.name = "edJe",     .at = {443, 96}, .caption = {.caption = "及耳", .at = {519, 100}}, .symbol = "gi", .pinyin = "ji er",    .toHub = {mul("0.14207")}, .fromHub = {div("0.14207")}, .size = {mul("0.1420653125")}, .sizeSource = kImperial},
             },
         }},
         .labels = {

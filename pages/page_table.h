@@ -43,6 +43,11 @@ struct Field {
     Rule toHub;              // empty for the hub and for plain copies
     Rule fromHub;
     std::string_view initialText; // what the field shows at start; empty for most
+    // The unit's true size: one of it in the group's base unit, as its statute or standard
+    // defines it, and where that comes from. Answers at true sizes convert through it; the
+    // boxes keep toHub and fromHub. Where those already are the true size, so is this.
+    Rule size;
+    std::string_view sizeSource;
 };
 
 // The unit's name: `unit`, else the caption without its "＝" and blanks ("千克(公斤) ＝" ->
@@ -53,6 +58,7 @@ std::string accessibleName(const Field& field);
 
 struct Group {
     std::string_view hub;
+    std::string_view base;            // the unit the fields' sizes are given in: "m", "kg"
     std::string_view quantity;        // what its fields measure, where the tab holds two groups
     std::string_view englishQuantity; // the same in English, "luminance"
     std::vector<Field> fields;        // in tab order

@@ -1,6 +1,7 @@
 // The seven small tabs: two or three units each, one or two groups per tab. The hub of every
 // group is its left field.
 #include "pages/pages.h"
+#include "pages/sources.h"
 
 namespace hdb::pages {
 
@@ -13,10 +14,11 @@ const Page& linearDensityPage() {
         .englishCaption = "linear density",
         .groups = {{
             .hub = "edDne",
+            .base = "tex",
             .fields = {
-                {.name = "edDne", .at = {32, 24},  .caption = {.caption = "旦尼尔 ＝", .at = {108, 28}}, .symbol = "denier", .pinyin = "dan ni er"},
+                {.name = "edDne", .at = {32, 24},  .caption = {.caption = "旦尼尔 ＝", .at = {108, 28}}, .symbol = "denier", .pinyin = "dan ni er", .size = {div("9")}, .sizeSource = kTextile},
                 // 0.111112 tex per denier, a little more than 1/9
-                {.name = "edTex", .at = {161, 24}, .caption = {.caption = "特克斯 ", .at = {245, 28}}, .symbol = "tex", .pinyin = "te ke si", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}},
+                {.name = "edTex", .at = {161, 24}, .caption = {.caption = "特克斯 ", .at = {245, 28}}, .symbol = "tex", .pinyin = "te ke si", .toHub = {div("0.111112")}, .fromHub = {mul("0.111112")}, .sizeSource = kTextile},
             },
         }},
         .labels = {
@@ -33,9 +35,10 @@ const Page& magneticInductionPage() {
         .englishCaption = "magnetic induction",
         .groups = {{
             .hub = "edTsl",
+            .base = "T",
             .fields = {
-                {.name = "edTsl", .at = {32, 24},  .caption = {.caption = "特(斯拉) ＝", .at = {108, 28}}, .symbol = "T", .pinyin = "te si la"},
-                {.name = "edGs",  .at = {178, 24}, .caption = {.caption = "高斯", .at = {258, 28}}, .symbol = "Gs", .pinyin = "gao si", .toHub = {div("10000")}, .fromHub = {mul("10000")}},
+                {.name = "edTsl", .at = {32, 24},  .caption = {.caption = "特(斯拉) ＝", .at = {108, 28}}, .symbol = "T", .pinyin = "te si la", .sizeSource = kSI},
+                {.name = "edGs",  .at = {178, 24}, .caption = {.caption = "高斯", .at = {258, 28}}, .symbol = "Gs", .pinyin = "gao si", .toHub = {div("10000")}, .fromHub = {mul("10000")}, .size = {div("10000")}, .sizeSource = kGaussian},
             },
         }},
         .labels = {
@@ -52,13 +55,14 @@ const Page& magneticFieldPage() {
         .englishCaption = "magnetic field strength",
         .groups = {{
             .hub = "edAm",
+            .base = "A/m",
             .fields = {
-                {.name = "edAm", .at = {32, 24},  .caption = {.caption = "安培每米 ＝", .at = {107, 28}}, .symbol = "A/m", .pinyin = "an pei mei mi"},
+                {.name = "edAm", .at = {32, 24},  .caption = {.caption = "安培每米 ＝", .at = {107, 28}}, .symbol = "A/m", .pinyin = "an pei mei mi", .sizeSource = kSI},
                 // the lenz is the ampere per metre: a plain copy both ways
-                {.name = "edLc", .at = {177, 24}, .caption = {.caption = "楞次＝ ", .at = {253, 28}}, .pinyin = "leng ci"},
+                {.name = "edLc", .at = {177, 24}, .caption = {.caption = "楞次＝ ", .at = {253, 28}}, .pinyin = "leng ci", .sizeSource = kSI},
                 // 1 Oe = 1000/4π A/m; the two directions round at different steps
                 {.name = "edOe", .at = {294, 24}, .caption = {.caption = "奥斯特", .at = {372, 28}}, .symbol = "Oe", .pinyin = "ao si te",
-                 .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}},
+                 .toHub = {mul("1000"), div("12.5663706")}, .fromHub = {div("1000"), mul("4"), mul("3.14159265")}, .size = {mul("1000"), div("4"), div("3.141592653589793238462643383279502884")}, .sizeSource = kGaussian},
             },
         }},
         .labels = {
@@ -76,20 +80,22 @@ const Page& lightPage() {
         .groups = {
             {
                 .hub = "edLx",
+                .base = "lx",
                 .quantity = "光照度",
                 .englishQuantity = "illuminance",
                 .fields = {
-                    {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx", .pinyin = "le ke si"},
-                    {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .pinyin = "fu tou", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edLx", .at = {32, 32},  .caption = {.caption = "勒(克斯) ＝", .at = {107, 36}}, .symbol = "lx", .pinyin = "le ke si", .sizeSource = kSI},
+                    {.name = "edPh", .at = {177, 32}, .caption = {.caption = "福透", .at = {253, 36}}, .symbol = "ph", .pinyin = "fu tou", .toHub = {mul("10000")}, .fromHub = {div("10000")}, .size = {mul("10000")}, .sizeSource = kGaussian},
                 },
             },
             {
                 .hub = "edKanm",
+                .base = "cd/m²",
                 .quantity = "光亮度",
                 .englishQuantity = "luminance",
                 .fields = {
-                    {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2", .pinyin = "kan mi"},
-                    {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .pinyin = "xi ti", .toHub = {mul("10000")}, .fromHub = {div("10000")}},
+                    {.name = "edKanm", .at = {32, 88},  .caption = {.caption = "坎/米2 ＝", .at = {107, 92}}, .symbol = "cd/m2", .pinyin = "kan mi", .sizeSource = kSI},
+                    {.name = "edSb",   .at = {177, 88}, .caption = {.caption = "熙提", .at = {253, 92}}, .symbol = "sb", .pinyin = "xi ti", .toHub = {mul("10000")}, .fromHub = {div("10000")}, .size = {mul("10000")}, .sizeSource = kGaussian},
                 },
             },
         },
@@ -110,9 +116,10 @@ const Page& radioactivityPage() {
         .englishCaption = "radioactivity",
         .groups = {{
             .hub = "edBq",
+            .base = "Bq",
             .fields = {
-                {.name = "edBq", .at = {32, 32},  .caption = {.caption = "贝可  ＝", .at = {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq", .pinyin = "bei ke"},
-                {.name = "edCi", .at = {185, 32}, .caption = {.caption = "居里", .at = {261, 36}}, .symbol = "Ci", .pinyin = "ju li", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}},
+                {.name = "edBq", .at = {32, 32},  .caption = {.caption = "贝可  ＝", .at = {133, 36}}, .unit = "10¹⁰ 贝可", .symbol = "Bq", .pinyin = "bei ke", .size = {mul("10000000000")}, .sizeSource = kSI},
+                {.name = "edCi", .at = {185, 32}, .caption = {.caption = "居里", .at = {261, 36}}, .symbol = "Ci", .pinyin = "ju li", .toHub = {mul("3.7")}, .fromHub = {div("3.7")}, .size = {mul("37000000000")}, .sizeSource = kRadiation},
             },
         }},
         .labels = {
@@ -133,20 +140,22 @@ const Page& dosePage() {
         .groups = {
             {
                 .hub = "edGy",
+                .base = "Gy",
                 .quantity = "吸收剂量",
                 .englishQuantity = "absorbed dose",
                 .fields = {
-                    {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy", .pinyin = "ge rui"},
-                    {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .pinyin = "la de", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edGy",  .at = {32, 32},  .caption = {.caption = "戈(瑞) ＝", .at = {107, 36}}, .symbol = "Gy", .pinyin = "ge rui", .sizeSource = kSI},
+                    {.name = "edRad", .at = {164, 32}, .caption = {.caption = "拉德", .at = {240, 36}}, .symbol = "rad", .pinyin = "la de", .toHub = {div("100")}, .fromHub = {mul("100")}, .size = {div("100")}, .sizeSource = kGaussian},
                 },
             },
             {
                 .hub = "edSv",
+                .base = "Sv",
                 .quantity = "剂量当量",
                 .englishQuantity = "dose equivalent",
                 .fields = {
-                    {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv", .pinyin = "xi wo te"},
-                    {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .pinyin = "lei mu", .toHub = {div("100")}, .fromHub = {mul("100")}},
+                    {.name = "edSv",  .at = {32, 88},  .caption = {.caption = "希(沃特)＝", .at = {107, 92}}, .symbol = "Sv", .pinyin = "xi wo te", .sizeSource = kSI},
+                    {.name = "edRem", .at = {166, 88}, .caption = {.caption = "雷姆", .at = {242, 92}}, .symbol = "rem", .pinyin = "lei mu", .toHub = {div("100")}, .fromHub = {mul("100")}, .size = {div("100")}, .sizeSource = kGaussian},
                 },
             },
         },
@@ -167,9 +176,10 @@ const Page& exposurePage() {
         .englishCaption = "exposure",
         .groups = {{
             .hub = "edKkg",
+            .base = "C/kg",
             .fields = {
-                {.name = "edKkg", .at = {32, 32},  .caption = {.caption = "库仑每千克 ＝", .at = {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg", .pinyin = "ku lun mei qian ke"},
-                {.name = "edR",   .at = {212, 32}, .caption = {.caption = "伦琴", .at = {288, 36}}, .symbol = "R", .pinyin = "lun qin", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}},
+                {.name = "edKkg", .at = {32, 32},  .caption = {.caption = "库仑每千克 ＝", .at = {133, 36}}, .unit = "10⁻⁴ 库仑每千克", .symbol = "C/kg", .pinyin = "ku lun mei qian ke", .size = {mul("0.0001")}, .sizeSource = kSI},
+                {.name = "edR",   .at = {212, 32}, .caption = {.caption = "伦琴", .at = {288, 36}}, .symbol = "R", .pinyin = "lun qin", .toHub = {mul("2.58")}, .fromHub = {div("2.58")}, .size = {mul("0.000258")}, .sizeSource = kRadiation},
             },
         }},
         .labels = {

@@ -1,6 +1,7 @@
 // The speed page: metres per second, kilometres per hour and knots, through metres per second.
 // The two constants are decimal literals, not the fractions 5/18 and 1852/3600 they stand for.
 #include "pages/pages.h"
+#include "pages/sources.h"
 
 namespace hdb::pages {
 
@@ -13,10 +14,11 @@ const Page& speedPage() {
         .englishCaption = "speed",
         .groups = {{
             .hub = "edms",
+            .base = "m/s",
             .fields = {
-                {.name = "edms",  .at = {32, 24},  .caption = {.name = "Label97", .caption = "米/秒 ＝ ", .at = {107, 28}}, .symbol = "m/s", .pinyin = "mi miao"},
-                {.name = "edKmh", .at = {161, 24}, .caption = {.name = "Label98", .caption = "千米/小时＝ ", .at = {237, 28}}, .symbol = "km/hr", .pinyin = "qian mi xiao shi", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}},
-                {.name = "edJie", .at = {302, 24}, .caption = {.name = "Label99", .caption = "节", .at = {380, 28}}, .symbol = "kn", .pinyin = "jie",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}},
+                {.name = "edms",  .at = {32, 24},  .caption = {.name = "Label97", .caption = "米/秒 ＝ ", .at = {107, 28}}, .symbol = "m/s", .pinyin = "mi miao", .sizeSource = kSI},
+                {.name = "edKmh", .at = {161, 24}, .caption = {.name = "Label98", .caption = "千米/小时＝ ", .at = {237, 28}}, .symbol = "km/hr", .pinyin = "qian mi xiao shi", .toHub = {mul("0.2777777777778")}, .fromHub = {div("0.2777777777778")}, .size = {div("3.6")}, .sizeSource = kSI},
+                {.name = "edJie", .at = {302, 24}, .caption = {.name = "Label99", .caption = "节", .at = {380, 28}}, .symbol = "kn", .pinyin = "jie",          .toHub = {mul("0.5144444444444")}, .fromHub = {div("0.5144444444444")}, .size = {mul("1852"), div("3600")}, .sizeSource = kNauticalMile},
             },
         }},
         .labels = {

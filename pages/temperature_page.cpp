@@ -1,6 +1,7 @@
 // The temperature page: Celsius, Fahrenheit and Reaumur by their linear rules, through Celsius.
 // The one page whose rules add a constant, so 0 need not give 0 and results can be negative.
 #include "pages/pages.h"
+#include "pages/sources.h"
 
 namespace hdb::pages {
 
@@ -13,11 +14,12 @@ const Page& temperaturePage() {
         .englishCaption = "temperature",
         .groups = {{
             .hub = "edSS",
+            .base = "°C",
             .fields = {
-                {.name = "edSS", .at = {32, 24},  .caption = {.name = "Label100", .caption = "摄氏度 ＝", .at = {107, 28}}, .symbol = "°C", .pinyin = "she shi du"},
+                {.name = "edSS", .at = {32, 24},  .caption = {.name = "Label100", .caption = "摄氏度 ＝", .at = {107, 28}}, .symbol = "°C", .pinyin = "she shi du", .sizeSource = kTemperature},
                 // evaluated left to right, each step rounded: (F - 32) / 9 * 5 and C / 5 * 9 + 32
-                {.name = "edHS", .at = {161, 24}, .caption = {.name = "Label101", .caption = "华氏度＝ ", .at = {237, 28}}, .symbol = "°F", .pinyin = "hua shi du", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}},
-                {.name = "edLs", .at = {302, 24}, .caption = {.name = "Label102", .caption = "列氏度", .at = {380, 28}}, .symbol = "°R", .pinyin = "lie shi du",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}},
+                {.name = "edHS", .at = {161, 24}, .caption = {.name = "Label101", .caption = "华氏度＝ ", .at = {237, 28}}, .symbol = "°F", .pinyin = "hua shi du", .toHub = {sub("32"), div("9"), mul("5")}, .fromHub = {div("5"), mul("9"), add("32")}, .size = {sub("32"), div("9"), mul("5")}, .sizeSource = kTemperature},
+                {.name = "edLs", .at = {302, 24}, .caption = {.name = "Label102", .caption = "列氏度", .at = {380, 28}}, .symbol = "°R", .pinyin = "lie shi du",    .toHub = {mul("1.25")},                  .fromHub = {div("1.25")}, .size = {mul("1.25")}, .sizeSource = kTemperature},
             },
         }},
         .labels = {

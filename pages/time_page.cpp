@@ -1,5 +1,6 @@
 // The time page: seconds, minutes, hours, days and years (of 365 days), through the second.
 #include "pages/pages.h"
+#include "pages/sources.h"
 
 namespace hdb::pages {
 
@@ -12,12 +13,13 @@ const Page& timePage() {
         .englishCaption = "time",
         .groups = {{
             .hub = "edSec",
+            .base = "s",
             .fields = {
-                {.name = "edSec",  .at = {32, 24},  .caption = {.name = "Label1", .caption = "秒 ＝ ", .at = {112, 28}}, .symbol = "S", .pinyin = "miao", .initialText = "0"},
-                {.name = "edMin",  .at = {152, 24}, .caption = {.name = "Label2", .caption = "分 ＝ ", .at = {232, 28}}, .symbol = "min", .pinyin = "fen",   .toHub = {mul("60")},       .fromHub = {div("60")}},
-                {.name = "edHour", .at = {264, 24}, .caption = {.name = "Label3", .caption = "小时 ＝ ", .at = {344, 28}}, .pinyin = "xiao shi", .toHub = {mul("3600")},     .fromHub = {div("3600")}},
-                {.name = "edDay",  .at = {392, 24}, .caption = {.name = "Label4", .caption = "天 ＝ ", .at = {472, 28}}, .symbol = "d", .pinyin = "tian",   .toHub = {mul("86400")},    .fromHub = {div("86400")}},
-                {.name = "edYear", .at = {504, 24}, .caption = {.name = "Label5", .caption = "年", .at = {584, 28}}, .symbol = "y", .pinyin = "nian",       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}},
+                {.name = "edSec",  .at = {32, 24},  .caption = {.name = "Label1", .caption = "秒 ＝ ", .at = {112, 28}}, .symbol = "S", .pinyin = "miao", .initialText = "0", .sizeSource = kSI},
+                {.name = "edMin",  .at = {152, 24}, .caption = {.name = "Label2", .caption = "分 ＝ ", .at = {232, 28}}, .symbol = "min", .pinyin = "fen",   .toHub = {mul("60")},       .fromHub = {div("60")}, .size = {mul("60")}, .sizeSource = kSI},
+                {.name = "edHour", .at = {264, 24}, .caption = {.name = "Label3", .caption = "小时 ＝ ", .at = {344, 28}}, .pinyin = "xiao shi", .toHub = {mul("3600")},     .fromHub = {div("3600")}, .size = {mul("3600")}, .sizeSource = kSI},
+                {.name = "edDay",  .at = {392, 24}, .caption = {.name = "Label4", .caption = "天 ＝ ", .at = {472, 28}}, .symbol = "d", .pinyin = "tian",   .toHub = {mul("86400")},    .fromHub = {div("86400")}, .size = {mul("86400")}, .sizeSource = kSI},
+                {.name = "edYear", .at = {504, 24}, .caption = {.name = "Label5", .caption = "年", .at = {584, 28}}, .symbol = "y", .pinyin = "nian",       .toHub = {mul("31536000")}, .fromHub = {div("31536000")}, .size = {mul("31536000")}, .sizeSource = kYear},
             },
         }},
         .labels = {

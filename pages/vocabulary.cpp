@@ -2,20 +2,9 @@
 // A word here never repeats a box's own name or symbol: the page tables already give those.
 #include "pages/vocabulary.h"
 
+#include "pages/sources.h"
+
 namespace hdb::pages {
-namespace {
-
-// Where the values come from, one line each in the README's list of sources.
-constexpr std::string_view kMarket = "国务院关于统一我国计量制度的命令 (1959): 市制";
-constexpr std::string_view kTaiwan = "度量衡法 (Taiwan): customary units";
-constexpr std::string_view kHongKong = "Weights and Measures Ordinance (Cap. 68), Schedule 1";
-constexpr std::string_view kYardPound =
-    "the international yard and pound (1959): 1 yd = 0.9144 m, 1 lb = 0.45359237 kg";
-constexpr std::string_view kSI = "SI Brochure (BIPM): units, prefixes and accepted units";
-// Names of a box's unit used in the page itself, outside the caption.
-constexpr std::string_view kPageNote = "the page's own note or symbol line";
-
-} // namespace
 
 // One row per word reads better than any wrapping.
 // clang-format off

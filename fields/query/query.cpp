@@ -176,21 +176,56 @@ std::string shownIn(const CatalogueUnit& unit, const std::string& boxText) {
 }
 
 // "5尺3寸 = 1.766666667 米（长度）", built in one string of the right size rather than through
-// the temporaries of a chain of `+`.
+// the temporaries of a chain of `+`. Where the boxes would show other digits than an answer at
+// true sizes, the brackets give theirs instead: "1 英磅 = 453.59237 克（经典：453.514739229）".
 std::string conversionLine(std::string_view amount, std::string_view value, std::string_view unit,
-                           std::string_view quantity) {
-    constexpr std::string_view kEquals = " = ", kBlank = " ", kOpen = "（", kClose = "）";
+                           std::string_view quantity, std::string_view classicValue) {
+    constexpr std::string_view kEquals = " = ", kBlank = " ", kOpen = "（", kClose = "）",
+                               kClassic = "经典：";
     std::string line;
     line.reserve(amount.size() + kEquals.size() + value.size() + kBlank.size() + unit.size() +
-                 kOpen.size() + quantity.size() + kClose.size());
-    line.append(amount).append(kEquals).append(value).append(kBlank).append(unit);
-    line.append(kOpen).append(quantity).append(kClose);
-    return line;
+                 kOpen.size() + kClassic.size() + std::max(quantity.size(), classicValue.size()) +
+                 kClose.size());
+    line.append(amount).append(kEquals).append(value).append(kBlank).append(unit).append(kOpen);
+    if (classicValue.empty())
+        line.append(quantity);
+    else
+        line.append(kClassic).append(classicValue);
+    return line.append(kClose);
 }
 
-// The answer that shows one unit of the reading, from the text its box holds.
-void addAnswer(const Reading& reading, const std::string& left, int source,
-               const std::string& amountText, int id, const std::string& boxText,
+// ---- true sizes ----
+
+const pages::Field& fieldOf(const CatalogueUnit& unit) {
+    return Catalogue::instance().groupOf(unit).group->fields[std::size_t(unit.box)];
+}
+
+// An amount of the unit in its group's base unit, at the unit's true size.
+Number intoBase(const CatalogueUnit& unit, Number value) {
+    if (unit.toBox)
+        value = unit.toBox->apply(value);
+    return fieldOf(unit).size.apply(value);
+}
+
+// An amount in the group's base unit as so many of the unit.
+Number outOfBase(const CatalogueUnit& unit, Number value) {
+    value = fieldOf(unit).size.inverse().apply(value);
+    if (unit.fromBox)
+        value = unit.fromBox->apply(value);
+    return value;
+}
+
+// What one answer needs beyond the reading: where its amount goes, and the value and line it
+// shows.
+struct Shown {
+    int source = 0;
+    const std::string* amountText = nullptr;
+    std::string value;
+    std::string fullValue;
+    std::string classicValue;
+};
+
+void addAnswer(const Reading& reading, const std::string& left, int id, Shown shown,
                std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
@@ -198,37 +233,62 @@ void addAnswer(const Reading& reading, const std::string& left, int source,
     Answer& answer = answers.emplace_back();
     answer.kind = AnswerKind::conversion;
     answer.page = reading.page;
-    answer.sourceField = std::string(group.group->fields[std::size_t(source)].name);
-    answer.amountText = amountText;
+    answer.sourceField = std::string(group.group->fields[std::size_t(shown.source)].name);
+    answer.amountText = *shown.amountText;
     answer.focusField = boxName(target);
     answer.amount = left;
-    answer.value = shownIn(target, boxText);
+    answer.value = std::move(shown.value);
+    answer.fullValue = std::move(shown.fullValue);
+    answer.classicValue = std::move(shown.classicValue);
     answer.unit = target.name;
     answer.quantity = group.quantity;
-    answer.text = conversionLine(left, answer.value, answer.unit, group.quantity);
+    answer.text =
+        conversionLine(left, answer.value, answer.unit, group.quantity, answer.classicValue);
 }
 
-// Appends the reading's answers to `answers`: every box's text as the group's recompute leaves
-// it; for one target, that box's alone.
-void answersFor(std::string_view query, const Reading& reading, std::vector<Answer>& answers) {
+// Appends the reading's answers to `answers`: for one target, that unit's alone; else every
+// box's unit. Classic answers are the boxes' texts as the group's recompute leaves them; the
+// others are worked out at true sizes, beside the boxes' texts they may differ from.
+void answersFor(std::string_view query, const Reading& reading, const QueryOptions& options,
+                std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
     const std::string left(trimmed(query.substr(0, reading.amountEnd)));
+    std::vector<int> targets;
+    std::vector<std::string> boxTexts; // the boxes' text for each target
     if (reading.target) {
+        targets.push_back(*reading.target);
         const int box = catalogue.unit(*reading.target).box;
-        const std::string boxText = recomputedText(group.plan, source, amountText, box, ".");
-        addAnswer(reading, left, source, amountText, *reading.target, boxText, answers);
-        return;
+        boxTexts.push_back(recomputedText(group.plan, source, amountText, box, "."));
+    } else {
+        Texts texts(group.plan.fields.size());
+        texts.setText(source, amountText);
+        recomputeGroup(group.plan, source, texts, ".");
+        targets = group.boxUnits;
+        for (int id : targets)
+            boxTexts.push_back(texts.text(catalogue.unit(id).box));
     }
-    Texts texts(group.plan.fields.size());
-    texts.setText(source, amountText);
-    recomputeGroup(group.plan, source, texts, ".");
-    answers.reserve(answers.size() + group.boxUnits.size());
-    for (int id : group.boxUnits)
-        addAnswer(reading, left, source, amountText, id, texts.text(catalogue.unit(id).box),
-                  answers);
+    const Number inBase = intoBase(unit, reading.amount.value());
+    answers.reserve(answers.size() + targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const CatalogueUnit& target = catalogue.unit(targets[i]);
+        std::string classic = shownIn(target, boxTexts[i]);
+        Shown shown{.source = source, .amountText = &amountText};
+        if (options.classic) {
+            shown.fullValue = classic;
+            shown.value = std::move(classic);
+        } else {
+            const Number value = outOfBase(target, inBase);
+            shown.value = options.digits > 0 ? formatSignificant(value, options.digits)
+                                             : formatAnswer(value);
+            shown.fullValue = formatSignificant(value, kMostSignificantDigits);
+            if (classic != shown.value)
+                shown.classicValue = std::move(classic);
+        }
+        addAnswer(reading, left, targets[i], std::move(shown), answers);
+    }
 }
 
 bool holdsNumber(const Lexed& lexed) {
@@ -280,7 +340,7 @@ std::vector<Answer> answer(std::string_view query, const QueryOptions& options) 
     for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
         const std::size_t before = answers.size();
         try {
-            answersFor(query, reading, answers);
+            answersFor(query, reading, options, answers);
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
             // A reading is answered whole or not at all.
             answers.erase(answers.begin() + std::ptrdiff_t(before), answers.end());

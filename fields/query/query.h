@@ -12,7 +12,7 @@
 namespace hdb::query {
 
 enum class AnswerKind {
-    conversion, // "5尺3寸 = 1.766666667 米（长度）"
+    conversion, // "5尺3寸 = 1.766666667 米（长度）", "1 英磅 = 453.59237 克（经典：453.514739229）"
     unit,       // "英寸（长度）— “长度”页"
     error,      // "第3个字：不认识“xyz”"
 };
@@ -35,6 +35,11 @@ struct Answer {
     std::string value;
     std::string unit;
     std::string quantity; // "长度"
+    // The value with eighteen significant digits ("453.59237", "0.333333333333333333"), and,
+    // where an answer at true sizes differs from what the boxes show, the boxes' text
+    // ("453.514739229"); empty where they agree or the answer is the boxes' own.
+    std::string fullValue;
+    std::string classicValue;
 
     // An error: where the fault lies, counted in characters of the query from 1, and what it
     // is (`text` says it in Chinese: "第" position "个字：" and the fault's message).
@@ -49,8 +54,13 @@ std::string errorText(const Answer& answer, Language language);
 // How a query is read and answered, where a front end lets its user choose.
 struct QueryOptions {
     // Answers as the boxes show them: each unit written from the hub's text, with the pages'
-    // own constants. By default an answer converts at the units' true sizes instead.
+    // own constants. By default an answer converts at the units' true sizes instead: the
+    // amount goes from the source unit's size to the target's in the number type, with no
+    // text in between, and is written as formatAnswer writes it.
     bool classic = false;
+    // Answers at true sizes with this many significant digits (1 to 18) rather than as
+    // formatAnswer writes them; 0 for formatAnswer.
+    int digits = 0;
 };
 
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws

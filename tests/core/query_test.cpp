@@ -37,7 +37,9 @@ void PrintTo(const AmountCase& c, std::ostream* out) {
 class QueryAmount : public testing::TestWithParam<AmountCase> {};
 
 TEST_P(QueryAmount, PutsThisTextIntoTheBox) {
-    const std::vector<Answer> answers = answer(std::string(GetParam().amount) + " 米 to 米");
+    // classic: the box that receives the amount shows it as typed
+    const std::vector<Answer> answers =
+        answer(std::string(GetParam().amount) + " 米 to 米", {.classic = true});
     ASSERT_EQ(answers.size(), 1u) << GetParam().amount;
     EXPECT_EQ(answers[0].kind, AnswerKind::conversion);
     EXPECT_EQ(answers[0].sourceField, "edM");
@@ -128,6 +130,67 @@ INSTANTIATE_TEST_SUITE_P(Conversions, QueryLine,
                              LineCase{"1 cm3 to cm³", "1 cm3 = 1 立方厘米（体积）"},
                              LineCase{"3分 to 秒", "3分 = 180 秒（时间）"},
                              LineCase{"1 Pa to 帕斯卡", "1 Pa = 1 帕（压强）"}));
+
+// Answers at the units' true sizes, with the boxes' own digits beside them where those differ:
+// every unit whose page constant is not its true size, the smallest and largest amounts, and
+// temperatures, whose rules are exact.
+INSTANTIATE_TEST_SUITE_P(TrueSizes, QueryLine,
+                         testing::Values(
+                             LineCase{"1 fm to m", "1 fm = 1E-15 米（经典：0）"},
+                             LineCase{"5尺3寸 to 寸", "5尺3寸 = 53 寸（经典：53.00000001）"},
+                             LineCase{"1亩 to 平方尺", "1亩 = 6000 平方尺（经典：6000.000000003）"},
+                             LineCase{"1 lb in g", "1 lb = 453.59237 克（经典：453.514739229）"},
+                             LineCase{"10 km to mile", "10 km = 6.213711922 英里（经典：6.21）"},
+                             LineCase{"100 km/h in mph", "100 km/h = 62.137119224 英里每小时（速度）"},
+                             LineCase{"1000 米 to 海里", "1000 米 = 0.539956803 海里（经典：0.54）"},
+                             LineCase{"1 米 to 英尺", "1 米 = 3.280839895 英尺（经典：3.281）"},
+                             LineCase{"1 米 to 英寸", "1 米 = 39.37007874 英寸（经典：39.37）"},
+                             LineCase{"1 米 to 码", "1 米 = 1.093613298 码（经典：1.0936）"},
+                             LineCase{"1 平方公里 to 平方海里", "1 平方公里 = 0.29155335 平方海里（经典：0.2916）"},
+                             LineCase{"1 平方公里 to 平方英里", "1 平方公里 = 0.386102159 平方英里（经典：0.385641）"},
+                             LineCase{"1 平方米 to 平方英尺", "1 平方米 = 10.763910417 平方英尺（经典：10.764961）"},
+                             LineCase{"1 平方米 to 平方英寸", "1 平方米 = 1550.003100006 平方英寸（经典：1549.9969）"},
+                             LineCase{"1 立方米 to 立方英寸", "1 立方米 = 61023.744094732 立方英寸（经典：60975.609756）"},
+                             LineCase{"1 公升 to 加仑", "1 公升 = 0.219969248 加仑（经典：0.22）"},
+                             LineCase{"1 公升 to 品脱", "1 公升 = 1.759753986 品脱（经典：1.76）"},
+                             LineCase{"1 公升 to 夸脱", "1 公升 = 0.879876993 夸脱（经典：0.88）"},
+                             LineCase{"1 公升 to 配克", "1 公升 = 0.109984624 配克（经典：0.11）"},
+                             LineCase{"1 公升 to 蒲式耳", "1 公升 = 0.027496156 蒲式耳（经典：0.0275）"},
+                             LineCase{"1 公升 to 液量盎司", "1 公升 = 35.195079728 液量盎司（经典：35.2）"},
+                             LineCase{"1 公升 to 及耳", "1 公升 = 7.039015946 及耳（经典：7.038783698）"},
+                             LineCase{"1 千克 to 英磅", "1 千克 = 2.204622622 英磅（经典：2.205）"},
+                             LineCase{"1 千克 to 打兰", "1 千克 = 564.383391193 打兰（经典：564）"},
+                             LineCase{"1 千克 to 盎司", "1 千克 = 35.27396195 盎司（经典：35.27）"},
+                             LineCase{"1000 千克 to 长吨", "1000 千克 = 0.984206528 长吨(英吨)（经典：0.984）"},
+                             LineCase{"1000 千克 to 短吨", "1000 千克 = 1.102311311 短吨(美吨)（经典：1.1023）"},
+                             LineCase{"1 米/秒 to 千米/小时", "1 米/秒 = 3.6 千米/小时（速度）"},
+                             LineCase{"1 米/秒 to 节", "1 米/秒 = 1.943844492 节（速度）"},
+                             LineCase{"1 帕 to 托", "1 帕 = 0.007500617 托（经典：0.007500244）"},
+                             LineCase{"1 帕 to 毫米汞柱", "1 帕 = 0.007500616 毫米汞柱（经典：0.007500638）"},
+                             LineCase{"1 旦尼尔 to 特克斯", "1 旦尼尔 = 0.111111111 特克斯（经典：0.111112）"},
+                             LineCase{"1 安培每米 to 奥斯特", "1 安培每米 = 0.012566371 奥斯特（磁场强度）"},
+                             LineCase{"1 barn to 平方米", "1 barn = 1E-28 平方米（经典：0）"},
+                             LineCase{"1 贝可 to 居里", "1 贝可 = 2.702702703E-11 居里（经典：0）"},
+                             LineCase{"1e30 mile to fm", "1e30 mile = 1.609344E48 飞米（经典：1.609E48）"},
+                             LineCase{"-40 F to C", "-40 F = -40 摄氏度（温度）"},
+                             LineCase{"0 K to °F", "0 K = -459.67 华氏度（温度）"},
+                             LineCase{"1 列氏度 to 华氏度", "1 列氏度 = 34.25 华氏度（温度）"},
+                             LineCase{"0.000000001 秒 to 年", "0.000000001 秒 = 3.170979198E-17 年（经典：0）"},
+                             LineCase{"1 托 to 毫米汞柱", "1 托 = 0.999999858 毫米汞柱（经典：1.000052504）"}));
+
+// The classic answers are the boxes' texts; a number of significant digits is kept to.
+TEST(QueryOptions, ClassicOrSignificantDigits) {
+    EXPECT_EQ(answer("1 lb in g", {.classic = true}).front().text,
+              "1 lb = 453.514739229 克（质量）");
+    EXPECT_EQ(answer("1 fm to m", {.classic = true}).front().value, "0");
+    const Answer pound = answer("1 lb in g", {.digits = 4}).front();
+    EXPECT_EQ(pound.value, "453.6");
+    EXPECT_EQ(pound.fullValue, "453.59237");
+    EXPECT_EQ(pound.classicValue, "453.514739229");
+    EXPECT_EQ(answer("1 fm to m", {.digits = 3}).front().value, "1E-15");
+    EXPECT_EQ(answer("1 mile to m", {.digits = 18}).front().value, "1609.344");
+    EXPECT_EQ(answer("1/3 m to m", {.digits = 18}).front().value, "0.333333333333333333");
+}
 
 // A word with several readings answers each, the likeliest first; a target settles it.
 TEST(QueryReadings, ListsEveryReadingOfAnAmbiguousWord) {
