@@ -79,10 +79,20 @@ std::string terse(const Answer& first) {
 
 // ---- JSON ----
 
+// The value as shown, with eighteen significant digits, and the boxes' digits where they differ.
+void writeValue(JsonWriter& json, const Answer& answer) {
+    json.member("amount", answer.value).member("value", answer.fullValue);
+    if (!answer.classicValue.empty())
+        json.member("classic", answer.classicValue);
+}
+
 void writeUnits(JsonWriter& json, const ReadingAnswers& reading) {
     json.key("units").beginArray();
-    for (const Answer* answer : reading.answers)
-        json.beginObject().member("amount", answer->value).member("unit", answer->unit).endObject();
+    for (const Answer* answer : reading.answers) {
+        json.beginObject();
+        writeValue(json, *answer);
+        json.member("unit", answer->unit).endObject();
+    }
     json.endArray();
 }
 
@@ -94,9 +104,8 @@ void writeReading(JsonWriter& json, const ReadingAnswers& reading) {
         json.member("text", first.unit + "（" + first.quantity + "）");
         return;
     }
-    json.member("amount", first.value)
-        .member("unit", first.unit)
-        .member("quantity", first.quantity);
+    writeValue(json, first);
+    json.member("unit", first.unit).member("quantity", first.quantity);
     json.member("text", plainReading(reading, true, false));
     if (reading.answers.size() > 1)
         writeUnits(json, reading);

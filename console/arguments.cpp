@@ -2,12 +2,23 @@
 // negative number ("-40 F to C") is part of the query.
 #include "console/arguments.h"
 
+#include <algorithm>
+
 namespace hdb::console {
 namespace {
 
 bool looksLikeNumber(const std::string& word) {
     return word.size() > 1 && word[0] == '-' &&
            ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
+}
+
+// "1" to "18": the significant digits an answer may be asked for; 0 for anything else.
+int digitsFrom(const std::string& value) {
+    if (value.empty() || value.size() > 2 ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int digits = std::stoi(value);
+    return digits <= query::QueryOptions::kMostDigits ? digits : 0;
 }
 
 } // namespace
@@ -27,6 +38,16 @@ std::variant<Arguments, UsageError> parseArguments(const std::vector<std::string
             arguments.format = Format::terse;
         } else if (word == "--json") {
             arguments.format = Format::json;
+        } else if (word == "--classic") {
+            arguments.options.classic = true;
+        } else if (word == "--digits" || word.starts_with("--digits=")) {
+            const bool joined = word != "--digits";
+            if (!joined && i + 1 == words.size())
+                return UsageError{word, true};
+            const std::string value = joined ? word.substr(9) : words[++i];
+            arguments.options.digits = digitsFrom(value);
+            if (arguments.options.digits == 0)
+                return UsageError{.option = joined ? word : word + " " + value, .badValue = true};
         } else if (word == "-h" || word == "--help") {
             arguments.action = Action::help;
         } else if (word == "-V" || word == "--version") {

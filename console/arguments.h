@@ -2,6 +2,8 @@
 // options, so a query may start with a minus sign.
 #pragma once
 
+#include "fields/query/query.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -22,14 +24,17 @@ struct Arguments {
     Format format = Format::plain;
     std::optional<std::string> query;  // the words joined with blanks; none: read standard input
     std::optional<std::string> listed; // --list QUANTITY
+    query::QueryOptions options;       // --classic, --digits N
 };
 
 struct UsageError {
     std::string option;        // the option at fault, as written
     bool missingValue = false; // false: an option this program does not know
+    bool badValue = false;     // a value the option does not take: "--digits 0"
 };
 
-// "-t" and "--terse", "--json", "--list [QUANTITY]", "-h"/"--help", "-V"/"--version".
+// "-t" and "--terse", "--json", "--classic", "--digits N" (1 to 18), "--list [QUANTITY]",
+// "-h"/"--help", "-V"/"--version".
 // A word that starts with "-" followed by a digit is a negative amount, not an option.
 std::variant<Arguments, UsageError> parseArguments(const std::vector<std::string>& words);
 

@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     }
     case Action::answer:
         if (arguments.query)
-            finish(answerOne(*arguments.query, arguments.format, language));
+            finish(answerOne(*arguments.query, arguments.format, arguments.options, language));
         if (inputIsTerminal())
-            finish(answerAtPrompt(arguments.format, language));
-        finish(answerBatch(arguments.format, language));
+            finish(answerAtPrompt(arguments.format, arguments.options, language));
+        finish(answerBatch(arguments.format, arguments.options, language));
     }
     finish(kAllAnswered);
 }

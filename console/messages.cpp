@@ -19,10 +19,13 @@ constexpr std::string_view kChineseHelp =
 
 换算一个查询，如“5尺3寸 to 米”“一斤二两”“100°F to °C”“1/3亩”。
 命令行上的词用空格连成一个查询；没有查询时从标准输入每行读一个查询。
+答案按各单位的法定大小换算；--classic 给出窗口各框显示的数字。
 
 选项：
   -t, --terse          只输出数字，每个查询一行
       --json           每个查询输出一个 JSON 对象
+      --digits N       答案保留 N 位有效数字（1 到 18）
+      --classic        按窗口各框的经典算法换算（各页的换算常数，经基准框的九位小数）
   -l, --list [量]      列出认识的单位（名称、符号、拼音），可只列一个量，如“长度”
   -h, --help           显示本帮助
   -V, --version        显示版本
@@ -37,11 +40,15 @@ constexpr std::string_view kEnglishHelp =
 
 Converts one query, such as "5尺3寸 to 米", "5 ft 11 in to m", "100°F to °C" or "1/3亩".
 The words on the command line are joined with blanks into one query; with none, standard
-input is read, one query a line.
+input is read, one query a line. Answers convert at the units' true (statutory) sizes;
+--classic gives the digits the window's boxes show.
 
 Options:
   -t, --terse          the digits alone, one line per query
       --json           one JSON object per query
+      --digits N       answers with N significant digits (1 to 18)
+      --classic        the window's classic digits: each page's own constants, through the
+                       hub box's nine decimals
   -l, --list [QTY]     the units known, with names, symbols and pinyin; of one quantity
                        ("length", "长度") if given
   -h, --help           this help
@@ -85,11 +92,15 @@ std::string versionText() {
 std::string usageErrorText(const UsageError& error, query::Language language) {
     std::string text = std::string(kProgram) + ": ";
     if (english(language))
-        text += (error.missingValue ? "option needs a value: " : "unknown option: ") +
+        text += (error.missingValue ? "option needs a value: "
+                 : error.badValue   ? "value out of range: "
+                                    : "unknown option: ") +
                 error.option + "\nTry 'hengdubao-convert --help'.\n";
     else
-        text += (error.missingValue ? "选项缺少值：" : "不认识的选项：") + error.option +
-                "\n请看“hengdubao-convert --help”。\n";
+        text += (error.missingValue ? "选项缺少值："
+                 : error.badValue   ? "选项的值超出范围："
+                                    : "不认识的选项：") +
+                error.option + "\n请看“hengdubao-convert --help”。\n";
     return text;
 }
 

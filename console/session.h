@@ -10,11 +10,12 @@
 namespace hdb::console {
 
 // Each returns the exit status: 0 when every query was answered, 1 when any failed.
-int answerOne(std::string_view query, Format format, query::Language language);
+int answerOne(std::string_view query, Format format, const query::QueryOptions& options,
+              query::Language language);
 // Standard input, one query a line, exactly one output line each; faults on standard error
 // with their line's number.
-int answerBatch(Format format, query::Language language);
+int answerBatch(Format format, const query::QueryOptions& options, query::Language language);
 // A prompt on the terminal before each query, until the end of input (Ctrl+D).
-int answerAtPrompt(Format format, query::Language language);
+int answerAtPrompt(Format format, const query::QueryOptions& options, query::Language language);
 
 } // namespace hdb::console

@@ -281,11 +281,14 @@ void answersFor(std::string_view query, const Reading& reading, const QueryOptio
             shown.value = std::move(classic);
         } else {
             const Number value = outOfBase(target, inBase);
-            shown.value = options.digits > 0 ? formatSignificant(value, options.digits)
-                                             : formatAnswer(value);
-            shown.fullValue = formatSignificant(value, kMostSignificantDigits);
+            // The boxes differ where their digits are not the answer's usual ones; fewer
+            // digits asked for are no difference.
+            shown.value = formatAnswer(value);
             if (classic != shown.value)
                 shown.classicValue = std::move(classic);
+            if (options.digits > 0)
+                shown.value = formatSignificant(value, options.digits);
+            shown.fullValue = formatSignificant(value, kMostSignificantDigits);
         }
         addAnswer(reading, left, targets[i], std::move(shown), answers);
     }

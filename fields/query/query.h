@@ -60,6 +60,7 @@ struct QueryOptions {
     bool classic = false;
     // Answers at true sizes with this many significant digits (1 to 18) rather than as
     // formatAnswer writes them; 0 for formatAnswer.
+    static constexpr int kMostDigits = 18;
     int digits = 0;
 };
 

@@ -19,7 +19,23 @@ CASES = [
      "5 ft 11 in = 1.8034 米\n", "", 0),
     ("negative amount is no option", ["-40", "F", "to", "C"], None, ZH,
      "-40 F = -40 摄氏度\n", "", 0),
-    ("no target: every unit, lined up at the point", ["5", "尺"], None, ZH,
+    ("no target: every unit at its true size, lined up at the point", ["5", "尺"], None, ZH,
+     "5 尺（长度）=\n"
+     "     1.666666667 米\n"
+     "  1666.666666667 毫米\n"
+     "   166.666666667 厘米\n"
+     "    16.666666667 分米\n"
+     "     0.001666667 公里\n"
+     "     0.000899928 海里\n"
+     "     0.001035619 英里\n"
+     "     0.003333333 里\n"
+     "     5           尺\n"
+     "     5.468066492 英尺\n"
+     "    50           寸\n"
+     "    65.6167979   英寸\n"
+     "     1.822688831 码\n"
+     "     0.5         丈\n", "", 0),
+    ("classic: the boxes' digits", ["--classic", "5", "尺"], None, ZH,
      "5 尺（长度）=\n"
      "     1.666666667 米\n"
      "  1666.666667    毫米\n"
@@ -38,6 +54,20 @@ CASES = [
     ("ambiguous with a target: every reading, quantities named", ["2", "T"], None, ZH,
      None, "", 0),
     ("terse", ["-t", "一斤二两", "to", "克"], None, ZH, "600\n", "", 0),
+    ("tiny values never read 0", ["1", "fm", "to", "m"], None, ZH, "1 fm = 1E-15 米\n", "", 0),
+    ("significant digits", ["--digits", "4", "1", "lb", "in", "g"], None, ZH,
+     "1 lb = 453.6 克\n", "", 0),
+    ("significant digits, joined", ["--digits=3", "-t", "123456", "m"], None, ZH,
+     "1.23E5\n", "", 0),
+    ("json: the boxes' digits beside an answer that differs", ["--json", "1", "lb", "in", "g"],
+     None, ZH,
+     '{"query":"1 lb in g","kind":"conversion","amount":"453.59237","value":"453.59237",'
+     '"classic":"453.514739229","unit":"克","quantity":"质量","text":"1 lb = 453.59237 克"}\n',
+     "", 0),
+    ("significant digits out of range", ["--digits", "19", "1", "m"], None, EN, "",
+     "hengdubao-convert: value out of range: --digits 19\nTry 'hengdubao-convert --help'.\n", 2),
+    ("significant digits missing", ["1", "m", "--digits"], None, EN, "",
+     "hengdubao-convert: option needs a value: --digits\nTry 'hengdubao-convert --help'.\n", 2),
     ("terse, unit found by name", ["--terse", "yingcun"], None, ZH, "英寸\n", "", 0),
     ("Chinese fault with its caret", ["5尺xyz"], None, ZH, "",
      "hengdubao-convert: 第3个字：不认识“xyz”\n  5尺xyz\n     ^\n", 1),
@@ -118,8 +148,9 @@ def check_shapes(program, failures):
             failures.append(f"not JSON ({error}): {line!r}")
             return
     expect = [
-        {"query": "5尺3寸 to 米", "kind": "conversion", "amount": "1.766666667", "unit": "米",
-         "quantity": "长度", "text": "5尺3寸 = 1.766666667 米"},
+        {"query": "5尺3寸 to 米", "kind": "conversion", "amount": "1.766666667",
+         "value": "1.76666666666666667", "unit": "米", "quantity": "长度",
+         "text": "5尺3寸 = 1.766666667 米"},
         None, None, None, None, None, None, None]
     if objects[0] != expect[0]:
         failures.append(f"json target: {objects[0]}")
