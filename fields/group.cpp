@@ -24,7 +24,29 @@ std::string_view hubTextAfter(const GroupPlan& group, int sender, std::string_vi
     return {buffer, formatValue(group.fields[sender].toHub.apply(value), format, buffer)};
 }
 
+void recomputeAtTrueSizes(const GroupPlan& group, int sender, std::string_view senderText,
+                          FieldTexts& texts, std::string_view separator, const Writing& writing) {
+    const Number value = parseNumberOrThrow(senderText, separator);
+    const Number inBase = group.fields[sender].size.apply(value);
+    const auto write = [&](int field) {
+        if (field == sender)
+            return;
+        const Number shown = group.fields[field].size.inverse().apply(inBase);
+        texts.setText(field, writtenExactly(shown, writing, separator));
+    };
+    write(group.hub);
+    for (int field : group.writeOrder)
+        if (field != group.hub)
+            write(field);
+}
+
 } // namespace
+
+std::string writtenExactly(Number value, const Writing& writing, std::string_view separator) {
+    return writing.significantDigits > 0
+               ? formatSignificant(value, writing.significantDigits, separator)
+               : formatAnswer(value, separator);
+}
 
 std::string recomputedText(const GroupPlan& group, int sender, std::string_view senderText,
                            int field, std::string_view separator) {
@@ -42,13 +64,17 @@ std::string recomputedText(const GroupPlan& group, int sender, std::string_view 
 }
 
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
-                    std::string_view separator) {
+                    std::string_view separator, const Writing& writing) {
     if (sender < 0 || sender >= int(group.fields.size()))
         return;
     const std::string senderText = texts.text(sender);
     if (holdsNoNumberYet(senderText))
         return;
     const X87Control x87; // whatever other code left in the control word
+    if (writing.exact) {
+        recomputeAtTrueSizes(group, sender, senderText, texts, separator, writing);
+        return;
+    }
 
     const DisplayFormat format{.separator = separator};
     char hubBuffer[kMaxFormattedLength];

@@ -1,5 +1,6 @@
 // A group of conversion fields and the one recompute that serves every group: the sender's
-// value goes into the hub field, and every other field is computed from the hub's text.
+// value goes into the hub field, and every other field is computed from the hub's text; or,
+// where the user asks for exact boxes, every field straight from the units' true sizes.
 #pragma once
 
 #include "fields/display_format.h"
@@ -14,6 +15,15 @@ namespace hdb {
 struct FieldRules {
     Rule toHub;   // a value in the field's unit to the hub unit
     Rule fromHub; // a hub value to the field's unit
+    Rule size;    // a value in the field's unit to the group's base unit, at its true size
+};
+
+// How a recompute writes the other fields. Classic: from the hub's text with the page's own
+// constants. Exact: from the sender's value through the true sizes, with no text between,
+// written as formatAnswer writes it or with so many significant digits.
+struct Writing {
+    bool exact = false;
+    int significantDigits = 0; // exact only: 0 for formatAnswer, else 1 to 18
 };
 
 // Fields are numbered 0..n-1 in tab order. writeOrder lists every field but the hub once.
@@ -45,8 +55,12 @@ bool holdsNoNumberYet(std::string_view senderText);
 // Each field thus carries the hub's rounding to nine decimals, as if it had been computed from
 // the hub's edit box. The sender is never rewritten. Raises ConversionError or OverflowError at
 // the failing step; fields written before it keep their new text.
+// With exact writing, the hub is written as any other field, and nothing is read back.
 void recomputeGroup(const GroupPlan& group, int sender, FieldTexts& texts,
-                    std::string_view separator);
+                    std::string_view separator, const Writing& writing = {});
+
+// A value at a true size as exact writing writes it.
+std::string writtenExactly(Number value, const Writing& writing, std::string_view separator);
 
 // The text that recomputeGroup writes into `field` when the sender holds `senderText` (the
 // sender's own text for the sender), worked out for that one field alone: the hub's text,

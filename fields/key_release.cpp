@@ -31,7 +31,8 @@ class SettlingTexts : public FieldTexts {
 } // namespace
 
 bool recomputeIfChanged(const GroupPlan& group, int sender, FieldTexts& texts,
-                        SettledTexts& settled, std::string_view separator) {
+                        SettledTexts& settled, std::string_view separator,
+                        const Writing& writing) {
     if (sender < 0 || sender >= int(group.fields.size()))
         return false;
     const std::string senderText = texts.text(sender);
@@ -39,7 +40,7 @@ bool recomputeIfChanged(const GroupPlan& group, int sender, FieldTexts& texts,
         return false;
     settled.settle(sender, senderText);
     SettlingTexts settling(texts, settled, sender, senderText);
-    recomputeGroup(group, sender, settling, separator);
+    recomputeGroup(group, sender, settling, separator, writing);
     return true;
 }
 

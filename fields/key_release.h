@@ -32,6 +32,7 @@ class SettledTexts {
 // the next edit is parsed again. Every write settles the written field. Returns whether it
 // recomputed; raises what recomputeGroup raises.
 bool recomputeIfChanged(const GroupPlan& group, int sender, FieldTexts& texts,
-                        SettledTexts& settled, std::string_view separator);
+                        SettledTexts& settled, std::string_view separator,
+                        const Writing& writing = {});
 
 } // namespace hdb

@@ -46,7 +46,7 @@ std::string_view englishQuantityOf(const Page& page, const Group& group) {
 GroupPlan planFor(const Group& group) {
     GroupPlan plan;
     for (const Field& field : group.fields)
-        plan.fields.push_back({field.toHub, field.fromHub});
+        plan.fields.push_back({field.toHub, field.fromHub, field.size});
     plan.hub = indexOf(group, group.hub);
     if (group.writeOrder.empty()) {
         for (int i = 0; i < int(group.fields.size()); ++i)

@@ -256,25 +256,26 @@ void answersFor(std::string_view query, const Reading& reading, const QueryOptio
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
     const std::string left(trimmed(query.substr(0, reading.amountEnd)));
-    std::vector<int> targets;
-    std::vector<std::string> boxTexts; // the boxes' text for each target
-    if (reading.target) {
-        targets.push_back(*reading.target);
+    const std::vector<int> targets =
+        reading.target ? std::vector<int>{*reading.target} : group.boxUnits;
+    // The boxes' text for each target, where they may differ from the answers.
+    std::vector<std::string> boxTexts(targets.size());
+    const bool compared = options.classic || !options.boxesExact;
+    if (compared && reading.target) {
         const int box = catalogue.unit(*reading.target).box;
-        boxTexts.push_back(recomputedText(group.plan, source, amountText, box, "."));
-    } else {
+        boxTexts.front() = recomputedText(group.plan, source, amountText, box, ".");
+    } else if (compared) {
         Texts texts(group.plan.fields.size());
         texts.setText(source, amountText);
         recomputeGroup(group.plan, source, texts, ".");
-        targets = group.boxUnits;
-        for (int id : targets)
-            boxTexts.push_back(texts.text(catalogue.unit(id).box));
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            boxTexts[i] = texts.text(catalogue.unit(targets[i]).box);
     }
     const Number inBase = intoBase(unit, reading.amount.value());
     answers.reserve(answers.size() + targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const CatalogueUnit& target = catalogue.unit(targets[i]);
-        std::string classic = shownIn(target, boxTexts[i]);
+        std::string classic = compared ? shownIn(target, boxTexts[i]) : std::string();
         Shown shown{.source = source, .amountText = &amountText};
         if (options.classic) {
             shown.fullValue = classic;
@@ -284,7 +285,7 @@ void answersFor(std::string_view query, const Reading& reading, const QueryOptio
             // The boxes differ where their digits are not the answer's usual ones; fewer
             // digits asked for are no difference.
             shown.value = formatAnswer(value);
-            if (classic != shown.value)
+            if (compared && classic != shown.value)
                 shown.classicValue = std::move(classic);
             if (options.digits > 0)
                 shown.value = formatSignificant(value, options.digits);

@@ -62,6 +62,9 @@ struct QueryOptions {
     // formatAnswer writes them; 0 for formatAnswer.
     static constexpr int kMostDigits = 18;
     int digits = 0;
+    // The boxes write true sizes too, so no answer differs from them: no classic digits are
+    // worked out or shown beside an answer.
+    bool boxesExact = false;
 };
 
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws

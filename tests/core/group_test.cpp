@@ -150,6 +150,46 @@ TEST(Recompute, SenderOutsideTheGroupDoesNothing) {
 
 // Key releases on the time page, one after the other on the same texts. A step first puts
 // `edit` into `field` (as typing or a paste would), then releases a key in `field`.
+// Exact boxes: every field straight from the sender's value through the true sizes, the hub
+// written like any other field, nothing read back; a tiny value never shows 0.
+TEST(RecomputeExactly, EveryFieldFromTheTrueSizes) {
+    const GroupPlan length = pages::planFor(pages::lengthPage().groups.at(0));
+    enum { m = 0, mm = 1, mile = 6, chi = 8, feet = 9, cun = 10, inch = 11 };
+    struct Case {
+        int sender;
+        const char* typed;
+        Writing writing;
+        std::map<int, std::string> expected;
+    };
+    const Case cases[] = {
+        {chi, "5.3", {.exact = true}, {{m, "1.766666667"}, {cun, "53"}, {inch, "69.553805774"}}},
+        {m, "1609.344", {.exact = true}, {{mile, "1"}, {feet, "5280"}, {mm, "1609344"}}},
+        {mm, "0.0000001", {.exact = true}, {{m, "1E-10"}, {mile, "6.213711922E-14"}}},
+        {mile, "1", {.exact = true, .significantDigits = 4}, {{m, "1609"}, {mm, "1.609E6"}}},
+        {inch, "1", {.exact = true, .significantDigits = 18}, {{m, "0.0254"}, {cun, "0.762"}}},
+    };
+    for (const Case& c : cases) {
+        MemoryTexts texts(std::vector<std::string>(length.fields.size()));
+        texts.setText(c.sender, c.typed);
+        texts.writes.clear();
+        recomputeGroup(length, c.sender, texts, ".", c.writing);
+        EXPECT_EQ(texts.reads, std::vector<int>{c.sender}) << c.typed;
+        EXPECT_EQ(texts.writes.front(), length.hub == c.sender ? length.writeOrder.front()
+                                                                : length.hub);
+        EXPECT_EQ(int(texts.writes.size()), int(length.fields.size()) - 1) << c.typed;
+        for (const auto& [field, text] : c.expected)
+            EXPECT_EQ(texts.texts()[std::size_t(field)], text) << c.typed << " in " << field;
+    }
+    // the locale's separator both ways, and temperatures by their exact rules
+    MemoryTexts comma({"", "", "", "", "", "", "", "", "5,3", "", "", "", "", ""});
+    recomputeGroup(length, chi, comma, ",", {.exact = true});
+    EXPECT_EQ(comma.texts()[m], "1,766666667");
+    const GroupPlan temperature = pages::planFor(pages::temperaturePage().groups.at(0));
+    MemoryTexts degrees({"", "-40", ""});
+    recomputeGroup(temperature, 1, degrees, ".", {.exact = true});
+    EXPECT_EQ(degrees.texts(), (std::vector<std::string>{"-40", "-40", "-32"}));
+}
+
 TEST(KeyRelease, RecomputesOnlyWhenTheTextChanged) {
     constexpr const char* kNoEdit = nullptr;
     struct Step {

@@ -190,6 +190,10 @@ TEST(QueryOptions, ClassicOrSignificantDigits) {
     EXPECT_EQ(answer("1 fm to m", {.digits = 3}).front().value, "1E-15");
     EXPECT_EQ(answer("1 mile to m", {.digits = 18}).front().value, "1609.344");
     EXPECT_EQ(answer("1/3 m to m", {.digits = 18}).front().value, "0.333333333333333333");
+    // boxes that write true sizes agree with every answer: nothing beside it
+    const Answer agreed = answer("1 lb in g", {.boxesExact = true}).front();
+    EXPECT_EQ(agreed.text, "1 lb = 453.59237 克（质量）");
+    EXPECT_EQ(agreed.classicValue, "");
 }
 
 // A word with several readings answers each, the likeliest first; a target settles it.
