@@ -15,7 +15,8 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
                libbenchmark-dev libgmp-dev fonts-arphic-uming strace \
                desktop-file-utils appstream qt6-translations-l10n xvfb xauth \
-               at-spi2-core python3 python3-pyatspi dbus-daemon orca openbox xdotool
+               at-spi2-core python3 python3-pyatspi dbus-daemon orca openbox xdotool \
+               libedit-dev tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev file
 # The console converter's figures are taken beside GNU units and qalc, timed by GNU time.
@@ -28,7 +29,7 @@ WIN_QT      := $(WIN_CACHE)/qt6-mingw64
 WIN_LIBS    := $(WIN_CACHE)/mingw64
 # Linux on ARM64, cross-built against Debian's multiarch arm64 libraries, tested under qemu.
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgl-dev:arm64 \
-               libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64
+               libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64 libedit-dev:arm64
 # The web edition: Debian's emscripten builds the core to WebAssembly, Node writes the page.
 BUILD_WEB   ?= build-web
 WEB_PACKAGES := emscripten nodejs

@@ -116,6 +116,13 @@ std::string promptText(query::Language language) {
     return english(language) ? "> " : "换算> ";
 }
 
+std::string historyUnavailableText(std::string_view file, query::Language language) {
+    return std::string(kProgram) +
+           (english(language) ? ": the history is not kept: cannot use "
+                              : ": 历史记录不保存：无法使用 ") +
+           std::string(file) + "\n";
+}
+
 std::string errorReport(std::string_view query, const query::Answer& error, int line,
                         query::Language language) {
     std::string text = std::string(kProgram) + ": ";

@@ -17,6 +17,8 @@ std::string versionText();
 std::string usageErrorText(const UsageError& error, query::Language language);
 std::string unknownQuantityText(std::string_view quantity, query::Language language);
 std::string promptText(query::Language language);
+// The one line said when the prompt's history file can be neither read nor written.
+std::string historyUnavailableText(std::string_view file, query::Language language);
 
 // A failed query for standard error: the program's name, the line's number where the query
 // came from a batch (0: from the command line), the fault in the user's language, then the

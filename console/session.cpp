@@ -5,6 +5,7 @@
 #include "console/answer_format.h"
 #include "console/console_io.h"
 #include "console/messages.h"
+#include "console/prompt_input.h"
 #include "fields/query/query.h"
 
 namespace hdb::console {
@@ -53,15 +54,10 @@ int answerBatch(Format format, const query::QueryOptions& options, query::Langua
 }
 
 int answerAtPrompt(Format format, const query::QueryOptions& options, query::Language language) {
+    const std::unique_ptr<PromptInput> input = openPromptInput(promptText(language), language);
     bool allAnswered = true;
-    for (;;) {
-        writeOutput(promptText(language));
-        flushOutput();
-        const std::optional<std::string> text = readLine();
-        if (!text)
-            break;
+    while (const std::optional<std::string> text = input->next())
         allAnswered &= answerAndWrite(*text, format, options, Source::prompt, 0, language);
-    }
     writeOutput("\n");
     flushOutput();
     return allAnswered ? 0 : 1;

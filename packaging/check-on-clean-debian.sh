@@ -58,8 +58,8 @@ expect() { # NAME EXPECTED ACTUAL
 
 expect "hengdubao-convert answers" "5尺3寸 = 1.766666667 米" \
     "$(in_root hengdubao-convert 5尺3寸 to 米 2>&1)"
-expect "every library of the window and the service is there" "" \
-    "$(in_root sh -c 'ldd /usr/bin/hengdubao /usr/bin/hengdubao-search | grep "not found"')"
+expect "every library of the window, the service and the console is there" "" \
+    "$(in_root sh -c 'ldd /usr/bin/hengdubao /usr/bin/hengdubao-search /usr/bin/hengdubao-convert 2>&1 | grep "not found"')"
 case $(in_root env QT_QPA_PLATFORM=offscreen hengdubao --help 2>&1) in
     *--query*) echo "ok: hengdubao starts" ;;
     *) echo "FAIL: hengdubao --help"; status=1 ;;

@@ -136,9 +136,11 @@ typed_error=$(LANG=zh_CN.UTF-8 "$linux" xyz 2>&1 | head -n 1) || true
 split_line='一字一写：5尺3寸 ¼ '
 screen_of() { tmux capture-pane -p -J -S - -t console; }
 # The prompt's part of a screen: from the first prompt on, without the prompts left empty (the
-# last one, and the one Ctrl+D ended) and the runner's own lines.
+# last one, and the one Ctrl+D ended) and the runner's own lines. Blanks at a line's end are
+# dropped: libedit, which draws the Linux prompt, may clear the rest of a line with them.
 prompt_part() {
-    sed -n '/^换算> /,$p' "$1" | grep -v -e '^换算> *$' -e '^换算> \^D$' -e '^@@ended' -e '^$'
+    sed -n '/^换算> /,$p' "$1" | sed 's/ *$//' |
+        grep -v -e '^换算>$' -e '^换算> \^D$' -e '^@@ended' -e '^$'
 }
 type_queries() {
     while IFS= read -r query; do
@@ -155,9 +157,11 @@ wait_for() { # TEXT: waits, a minute at most, until the screen shows TEXT
     done
     return 1
 }
-# The Linux program on a terminal of the same size, typed at in the same way.
+# The Linux program on a terminal of the same size, typed at in the same way; its prompt's
+# history goes to the work folder, not the user's.
 codepage=linux
-tmux new-session -d -s console -x 120 -y 40 "LANG=zh_CN.UTF-8 '$linux'; echo @@ended; sleep 600"
+tmux new-session -d -s console -x 120 -y 40 \
+    "XDG_STATE_HOME='$work/state' LANG=zh_CN.UTF-8 '$linux'; echo @@ended; sleep 600"
 wait_for "换算>" && type_queries && wait_for "@@ended" || fail "the Linux program's prompt failed"
 screen_of >"$work/console-linux.txt" || true
 tmux kill-server || true
