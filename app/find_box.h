@@ -58,7 +58,8 @@ class FindBox : public QLineEdit {
     // recent query).
     void setClearance(std::function<ListClearance(const query::Answer* answer)> clearance);
 
-    // The box's edit menu with the recent queries' two actions after it; owned by the caller.
+    // The box's edit menu with the recent queries' two actions after it: a child of the box, for
+    // the caller to delete when it closes.
     QMenu* createContextMenu();
 
   signals:

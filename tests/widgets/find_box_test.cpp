@@ -497,6 +497,7 @@ TEST_F(FindBoxRecent, DeleteClearAndTurningKeepingOff) {
     EXPECT_TRUE(find->recentQueries().queries().isEmpty());
     chooseEach(window, {"一斤二两"});
     EXPECT_TRUE(find->recentQueries().queries().isEmpty());
+    menu.reset(); // a child of the box, which goes with its window
     windows.clear();
 
     EXPECT_FALSE(settings()->contains("find/recentQueries"));
@@ -520,7 +521,7 @@ TEST(RecentQueries, KeepsTwentyLatestFirstEachOnce) {
     ASSERT_EQ(kept.size(), RecentQueries::kMostKept);
     EXPECT_EQ(kept.mid(0, 3), (QStringList{"10 尺", "25 尺", "24 尺"}));
     EXPECT_EQ(kept.count("10 尺"), 1);
-    EXPECT_EQ(kept.last(), "7 尺");
+    EXPECT_EQ(kept.last(), "6 尺");
     EXPECT_EQ(RecentQueries(std::make_unique<QSettings>(file, QSettings::IniFormat)).queries(),
               kept);
 
