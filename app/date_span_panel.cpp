@@ -91,7 +91,7 @@ DateResultLine* DateSpanPanel::createResultLine(const pages::Label& label, QWidg
     auto* line = new DateResultLine(sheet);
     setUpLabel(line, label);
     line->setPickers({firstPicker_, secondPicker_});
-    keepTextReadable(line, Qt::blue);
+    keepTextReadable(line, Qt::blue, QPalette::Window, kThinStrokeContrast);
     return line;
 }
 

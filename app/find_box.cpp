@@ -3,15 +3,26 @@
 #include "app/find_box.h"
 
 #include "app/accessibility.h"
+#include "app/copied_text.h"
+#include "app/list_placement.h"
 #include "app/readable_colour.h"
+#include "app/recent_queries.h"
+#include "app/table_widgets.h"
+#include "pages/about_table.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -36,7 +47,8 @@ QColor opaqueOver(const QColor& colour, const QColor& background) {
 
 } // namespace
 
-FindBox::FindBox(QWidget* overlayParent, QWidget* parent) : QLineEdit(parent) {
+FindBox::FindBox(QWidget* overlayParent, QWidget* parent)
+    : QLineEdit(parent), recents_(std::make_unique<RecentQueries>(nullptr)) {
     createList(overlayParent);
     connect(this, &QLineEdit::textChanged, this, &FindBox::showAnswers);
     keepColoursReadable();
@@ -55,17 +67,59 @@ void FindBox::createList(QWidget* overlayParent) {
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
 }
 
+FindBox::~FindBox() = default;
+
 bool FindBox::listOpen() const {
     return list_->isVisible();
 }
 
+void FindBox::keepRecentQueriesIn(std::unique_ptr<QSettings> settings) {
+    recents_ = std::make_unique<RecentQueries>(std::move(settings));
+    if (text().isEmpty() && hasFocus())
+        showRecentQueries();
+}
+
+void FindBox::setKeepingRecentQueries(bool keep) {
+    recents_->setKeeping(keep);
+    if (showingRecents_)
+        showRecentQueries();
+}
+
+void FindBox::clearRecentQueries() {
+    recents_->clear();
+    if (showingRecents_)
+        showRecentQueries();
+}
+
+void FindBox::setClearance(std::function<ListClearance(const query::Answer*)> clearance) {
+    clearance_ = std::move(clearance);
+}
+
 void FindBox::showAnswers(const QString& text) {
+    if (text.isEmpty())
+        return showRecentQueries();
+    showingRecents_ = false;
     answers_ = query::answer(text.toStdString());
-    list_->clear();
+    QStringList lines;
     for (const query::Answer& answer : answers_)
-        list_->addItem(QString::fromStdString(answer.text));
-    list_->setCurrentRow(-1); // Down reaches the first answer, Enter chooses it
-    if (answers_.empty())
+        lines << QString::fromStdString(answer.text);
+    fillList(lines);
+}
+
+// Only while the box has the focus: an empty box elsewhere in the window offers nothing.
+void FindBox::showRecentQueries() {
+    answers_.clear();
+    showingRecents_ = hasFocus() && !recents_->queries().isEmpty();
+    fillList(showingRecents_ ? recents_->queries() : QStringList());
+}
+
+// Each line's text is its accessible name too, so a screen reader reads a recent query as it
+// reads an answer.
+void FindBox::fillList(const QStringList& lines) {
+    list_->clear();
+    list_->addItems(lines);
+    list_->setCurrentRow(-1); // Down reaches the first line, Enter chooses it
+    if (lines.isEmpty())
         closeList();
     else
         openList();
@@ -87,8 +141,9 @@ void FindBox::closeList() {
     }
 }
 
-// Under the box, as wide as its widest line allows within the window, never narrower than the
-// box; moved left where it would pass the window's right edge.
+// As wide as its widest line allows within the window, never narrower than the box, left-aligned
+// with the box and moved left where it would pass the window's right edge; below the box and
+// the row of tabs, clear of the boxes that the answer Enter would choose fills and focuses.
 void FindBox::placeList() {
     QWidget* window = list_->parentWidget();
     const QPoint below = mapTo(window, QPoint(0, height()));
@@ -102,27 +157,54 @@ void FindBox::placeList() {
                                 metrics.height() + kLineLeading));
         widest = std::max(widest, line->sizeHint().width() + 2 * list_->frameWidth());
     }
-    if (list_->count() > kMostRowsShown) // the scroll bar takes its room from the lines
-        widest += list_->verticalScrollBar()->sizeHint().width();
-    const int width = std::min(widest, window->width() - 2 * kListMargin);
-    const int left = std::clamp(window->width() - kListMargin - width, kListMargin, below.x());
-    const int rows = std::min(list_->count(), kMostRowsShown);
-    const int height = rows * list_->sizeHintForRow(0) + 2 * list_->frameWidth();
-    list_->setVerticalScrollBarPolicy(list_->count() > kMostRowsShown ? Qt::ScrollBarAsNeeded
-                                                                      : Qt::ScrollBarAlwaysOff);
-    list_->setGeometry(left, below.y(), width, height);
+    const int rowHeight = list_->sizeHintForRow(0);
+    const int row = std::max(list_->currentRow(), 0);
+    const query::Answer* answer = row < int(answers_.size()) ? &answers_[row] : nullptr;
+    const ListClearance clearance = clearance_ ? clearance_(answer) : ListClearance{};
+    ListRoom room;
+    room.bounds = window->rect().adjusted(kListMargin, 0, -kListMargin, -kListMargin);
+    room.top = std::max(below.y(), clearance.tabs.isNull() ? 0 : clearance.tabs.bottom() + 1);
+    room.clear = clearance.boxes;
+    if (!clearance.tabs.isNull())
+        room.clear.push_back(clearance.tabs);
+    room.rowHeight = rowHeight;
+    room.chrome = 2 * list_->frameWidth();
+    // The scroll bar takes its room from the lines, where it shows.
+    const auto place = [&](bool scrollBar) {
+        const int width =
+            std::min(widest + (scrollBar ? list_->verticalScrollBar()->sizeHint().width() : 0),
+                     window->width() - 2 * kListMargin);
+        const int left = std::clamp(window->width() - kListMargin - width, kListMargin, below.x());
+        const int rows = std::min(list_->count(), kMostRowsShown);
+        return hdb::placeList(QRect(left, room.top, width, rows * rowHeight + room.chrome), room);
+    };
+    const auto scrolls = [&](const QRect& placed) {
+        return (placed.height() - room.chrome) / rowHeight < list_->count();
+    };
+    QRect placed = place(list_->count() > kMostRowsShown);
+    if (scrolls(placed) && list_->count() <= kMostRowsShown) // shortened to leave a box in view
+        placed = place(true);
+    list_->setVerticalScrollBarPolicy(scrolls(placed) ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    list_->setGeometry(placed);
 }
 
 void FindBox::choose(int row) {
+    if (showingRecents_) {
+        if (row >= 0 && row < recents_->queries().size())
+            setText(recents_->queries()[row]); // which shows its answers
+        return;
+    }
     if (row < 0 || row >= int(answers_.size()) || answers_[row].kind == query::AnswerKind::error)
         return;
     const query::Answer answer = answers_[row]; // what the receiver does may change the list
+    recents_->add(text());
     closeList();
     emit answerChosen(answer);
 }
 
 void FindBox::moveCurrent(int step) {
-    if (answers_.empty())
+    if (list_->count() == 0) // no answers, or no recent queries
         return;
     if (!listOpen())
         openList();
@@ -130,8 +212,32 @@ void FindBox::moveCurrent(int step) {
     const int last = list_->count() - 1;
     const int next = current < 0 ? (step > 0 ? 0 : last) : std::clamp(current + step, 0, last);
     list_->setCurrentRow(next);
+    placeList(); // clear of the boxes of the answer now current
     list_->scrollToItem(list_->item(next));
     announceCurrent();
+}
+
+// The digits alone, as a box would take them, or the whole line; a unit found has no digits,
+// and a recent query is its line. Nothing without a current line.
+bool FindBox::copyCurrent(bool wholeLine) {
+    const int row = list_->currentRow();
+    if (!listOpen() || row < 0)
+        return false;
+    QString copied = list_->item(row)->text();
+    if (!wholeLine && row < int(answers_.size()) && !answers_[row].value.empty())
+        copied = QString::fromStdString(answers_[row].value);
+    QGuiApplication::clipboard()->setText(withoutDigitGroups(copied));
+    return true;
+}
+
+void FindBox::removeCurrentRecentQuery() {
+    const int row = list_->currentRow();
+    recents_->remove(row);
+    showRecentQueries();
+    if (showingRecents_) { // the line that took its place is current, for the next Delete
+        list_->setCurrentRow(std::min(row, list_->count() - 1));
+        announceCurrent();
+    }
 }
 
 // The list never has the focus, so it tells no screen reader of its current line itself: the
@@ -143,6 +249,12 @@ void FindBox::announceCurrent() {
 }
 
 void FindBox::keyPressEvent(QKeyEvent* event) {
+    // A selection in the box is copied as in any edit box; without one, the current line is.
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText() && copyCurrent(false))
+        return event->accept();
+    if (event->key() == Qt::Key_C &&
+        event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && copyCurrent(true))
+        return event->accept();
     switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_Up:
@@ -155,6 +267,12 @@ void FindBox::keyPressEvent(QKeyEvent* event) {
         else
             choose(std::max(list_->currentRow(), 0));
         return event->accept();
+    case Qt::Key_Delete:
+        if (showingRecents_ && listOpen() && list_->currentRow() >= 0) {
+            removeCurrentRecentQuery();
+            return event->accept();
+        }
+        break;
     case Qt::Key_Escape:
         if (listOpen()) {
             closeList();
@@ -180,8 +298,8 @@ void FindBox::focusInEvent(QFocusEvent* event) {
     } else {
         QLineEdit::focusInEvent(event);
     }
-    if (!text().isEmpty() && !listOpen() && event->reason() != Qt::PopupFocusReason)
-        showAnswers(text());
+    if (!listOpen() && event->reason() != Qt::PopupFocusReason)
+        showAnswers(text()); // an empty box lists the recent queries
 }
 
 // The list belongs to the box: it closes when the focus leaves for another control. A click
@@ -190,6 +308,27 @@ void FindBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         closeList();
+}
+
+QMenu* FindBox::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    menu->addSeparator();
+    QAction* keep = menu->addAction(qstring(pages::windowTexts().findKeepRecent));
+    keep->setObjectName(QStringLiteral("actKeepRecentQueries"));
+    keep->setCheckable(true);
+    keep->setChecked(recents_->keeping());
+    connect(keep, &QAction::toggled, this, &FindBox::setKeepingRecentQueries);
+    QAction* clear = menu->addAction(qstring(pages::windowTexts().findClearRecent));
+    clear->setObjectName(QStringLiteral("actClearRecentQueries"));
+    clear->setEnabled(!recents_->queries().isEmpty());
+    connect(clear, &QAction::triggered, this, &FindBox::clearRecentQueries);
+    return menu;
+}
+
+void FindBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 bool FindBox::eventFilter(QObject* watched, QEvent* event) {
@@ -204,16 +343,17 @@ void FindBox::changeEvent(QEvent* event) {
         keepColoursReadable();
 }
 
-// The toolkit draws the example text in the text colour at half strength, about 4:1 on white,
-// and the list's current line in white on its selection blue, 3.4:1 in its own style: each is
-// moved just far enough to read. The colours are read from the window, since the box's and the
-// list's own palettes hold the colours set here. Setting the same colours again sends no
+// The toolkit draws the example text in the text colour at half strength, about 4:1 on white
+// and fainter still in the Song face's thin strokes, and the list's current line in white on
+// its selection blue, 3.4:1 in its own style: each is moved just far enough to read, the
+// example to the thin strokes' contrast. The colours are read from the window, since the box's and
+// the list's own palettes hold the colours set here. Setting the same colours again sends no
 // further change, so this ends.
 void FindBox::keepColoursReadable() {
     const QPalette source = list_->parentWidget()->palette();
     const QColor base = source.color(QPalette::Base);
-    const QColor example =
-        readableAgainst(opaqueOver(source.color(QPalette::PlaceholderText), base), base);
+    const QColor example = readableAgainst(
+        opaqueOver(source.color(QPalette::PlaceholderText), base), base, kThinStrokeContrast);
     const QColor selection =
         readableAgainst(source.color(QPalette::Highlight), source.color(QPalette::HighlightedText));
     QPalette boxPalette = palette();

@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -18,7 +19,15 @@ int main(int argc, char* argv[]) {
             << (line.help ? QString() : line.error + '\n') << hdb::commandLineHelp();
         return line.help ? 0 : 2;
     }
-    hdb::MainWindow window(std::make_unique<hdb::QuietBanner>());
+    hdb::MainWindow::Options options;
+    // ~/.config/hengdubao/hengdubao.conf on Linux: read at start, written only when the user
+    // chooses a query or changes the find box's menu.
+    options.openSettings = [] {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("hengdubao"),
+                                           QStringLiteral("hengdubao"));
+    };
+    hdb::MainWindow window(std::make_unique<hdb::QuietBanner>(), options);
     hdb::placeCentred(&window);
     window.show();
     if (line.query)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,6 +143,19 @@ void MainWindow::createFindBox(QWidget* panel) {
     findBox_->list()->setAccessibleName(qstring(pages::windowTexts().findListName));
     findBox_->setClearButtonEnabled(false);
     connect(findBox_, &FindBox::answerChosen, this, &MainWindow::chooseAnswer);
+    if (options_.openSettings)
+        findBox_->keepRecentQueriesIn(options_.openSettings());
+    // The list leaves in view the tabs, and the boxes that choosing its answer acts on.
+    findBox_->setClearance([this](const query::Answer* answer) {
+        ListClearance clearance;
+        if (pageControl_) {
+            const TabStrip* tabs = pageControl_->tabStrip();
+            clearance.tabs = QRect(tabs->mapTo(this, QPoint()), tabs->size());
+        }
+        if (answer)
+            clearance.boxes = boxesOf(*answer);
+        return clearance;
+    });
     // From anywhere in the window, a conversion field too: these keys type nothing there. "/"
     // too, but a box that takes text claims it first (a conversion field drops it, as ever).
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3),
@@ -177,6 +191,26 @@ void MainWindow::chooseAnswer(const query::Answer& answer) {
         fields_->enterAsTyped(source, QString::fromStdString(answer.amountText));
     if (QLineEdit* focus = named(answer.focusField))
         focus->setFocus(Qt::TabFocusReason); // as Tab gives it: the whole value selected
+}
+
+// Where `widget` of `page` shows in the window once its page is current: every page lies where
+// the current one does, and a page not yet shown may not have been placed.
+QRect MainWindow::placeInWindow(const QWidget* widget, const QWidget* page) const {
+    const QWidget* current = pageControl_->currentPage();
+    return QRect(current->mapTo(this, widget->mapTo(page, QPoint())), widget->size());
+}
+
+std::vector<QRect> MainWindow::boxesOf(const query::Answer& answer) const {
+    std::vector<QRect> boxes;
+    if (answer.page < 0 || answer.page >= pageControl_->count())
+        return boxes;
+    const QWidget* page = pageControl_->page(answer.page);
+    for (const QLineEdit* field : pageFields_[std::size_t(answer.page)]) {
+        const std::string name = field->objectName().toStdString();
+        if (name == answer.sourceField || name == answer.focusField)
+            boxes.push_back(placeInWindow(field, page));
+    }
+    return boxes;
 }
 
 QToolButton* MainWindow::createToolButton(const QString& name, QWidget* panel) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLineEdit;
+class QSettings;
 class QToolButton;
 
 namespace hdb {
@@ -35,6 +36,10 @@ class MainWindow : public QWidget {
         std::function<QLocale()> locale;
         // What the About button opens; by default a modal About dialog.
         std::function<void(QWidget* owner)> showAbout;
+        // Where the find box keeps the queries chosen lately, opened once at start-up. Without
+        // it, the box keeps none until its menu turns keeping on, and then for this window only:
+        // the replay driver and the tests leave the user's settings alone.
+        std::function<std::unique_ptr<QSettings>()> openSettings;
     };
 
     explicit MainWindow(std::unique_ptr<BannerHost> banner, Options options = {},
@@ -61,6 +66,8 @@ class MainWindow : public QWidget {
     void createFindBox(QWidget* panel);
     void focusFindBox();
     void chooseAnswer(const query::Answer& answer);
+    QRect placeInWindow(const QWidget* widget, const QWidget* page) const;
+    std::vector<QRect> boxesOf(const query::Answer& answer) const;
     void createPages();
     void formCreate();
     void formClose();

@@ -34,25 +34,27 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background) {
     return background == QPalette::Base ? QPalette::Text : QPalette::WindowText;
 }
 
-QColor textColourFor(const QWidget* widget, const QColor& wanted, QPalette::ColorRole role) {
+QColor textColourFor(const QWidget* widget, const QColor& wanted, QPalette::ColorRole role,
+                     double least) {
     const QColor background = widget->palette().color(role);
-    if (contrastRatio(wanted, background) >= kReadableContrast)
+    if (contrastRatio(wanted, background) >= least)
         return wanted;
     if (wanted.hslSaturation() == 0) {
         // The parent's text colour: the widget's own palette holds `wanted`.
         const QWidget* parent = widget->parentWidget();
         const QColor text =
             (parent ? parent->palette() : widget->palette()).color(textRoleOn(role));
-        if (contrastRatio(text, background) >= kReadableContrast)
+        if (contrastRatio(text, background) >= least)
             return text;
     }
-    return readableAgainst(wanted, background);
+    return readableAgainst(wanted, background, least);
 }
 
 class ReadableText : public QObject {
   public:
-    ReadableText(QWidget* widget, const QColor& wanted, QPalette::ColorRole background)
-        : QObject(widget), wanted_(wanted), background_(background) {
+    ReadableText(QWidget* widget, const QColor& wanted, QPalette::ColorRole background,
+                 double least)
+        : QObject(widget), wanted_(wanted), background_(background), least_(least) {
         widget->installEventFilter(this);
         apply(widget);
     }
@@ -67,7 +69,7 @@ class ReadableText : public QObject {
   private:
     // Setting the same colour again sends no further change, so this ends.
     void apply(QWidget* widget) {
-        const QColor colour = textColourFor(widget, wanted_, background_);
+        const QColor colour = textColourFor(widget, wanted_, background_, least_);
         QPalette palette = widget->palette();
         if (palette.color(textRoleOn(background_)) == colour)
             return;
@@ -80,6 +82,7 @@ class ReadableText : public QObject {
 
     QColor wanted_;
     QPalette::ColorRole background_;
+    double least_;
 };
 
 // The calendar's own colours come from its parent's palette: the calendar's palette holds the
@@ -135,22 +138,23 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor readableAgainst(const QColor& wanted, const QColor& background) {
-    if (contrastRatio(wanted, background) >= kReadableContrast)
+QColor readableAgainst(const QColor& wanted, const QColor& background, double least) {
+    if (contrastRatio(wanted, background) >= least)
         return wanted;
     // White gives more contrast than black against a background darker than this luminance.
     const QColor towards =
         relativeLuminance(background) < 0.179 ? QColor(Qt::white) : QColor(Qt::black);
     for (int step = 1; step < kMixSteps; ++step) {
         const QColor candidate = mixed(wanted, towards, double(step) / kMixSteps);
-        if (contrastRatio(candidate, background) >= kReadableContrast)
+        if (contrastRatio(candidate, background) >= least)
             return candidate;
     }
     return towards;
 }
 
-void keepTextReadable(QWidget* widget, const QColor& wanted, QPalette::ColorRole background) {
-    new ReadableText(widget, wanted, background);
+void keepTextReadable(QWidget* widget, const QColor& wanted, QPalette::ColorRole background,
+                      double least) {
+    new ReadableText(widget, wanted, background, least);
 }
 
 void keepCalendarReadable(QCalendarWidget* calendar) {

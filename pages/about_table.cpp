@@ -47,6 +47,8 @@ const WindowTexts& windowTexts() {
         .findName = "查找单位或换算",
         .findExample = "例：5尺3寸 换算成 米",
         .findListName = "查找结果",
+        .findKeepRecent = "记住最近的查询",
+        .findClearRecent = "清除最近的查询",
     };
     return texts;
 }

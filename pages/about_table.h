@@ -42,10 +42,12 @@ struct WindowTexts {
     std::string_view aboutHint;   // the About button's tooltip
     std::string_view exitCaption; // the Exit button's text under its icon
     std::string_view exitHint;
-    std::string_view tabsName;     // what a screen reader calls the row of tabs
-    std::string_view findName;     // what a screen reader calls the find box
-    std::string_view findExample;  // the find box's text while it is empty
-    std::string_view findListName; // what a screen reader calls the list of answers under it
+    std::string_view tabsName;        // what a screen reader calls the row of tabs
+    std::string_view findName;        // what a screen reader calls the find box
+    std::string_view findExample;     // the find box's text while it is empty
+    std::string_view findListName;    // what a screen reader calls the list of answers under it
+    std::string_view findKeepRecent;  // the find box's menu: keep the queries chosen lately
+    std::string_view findClearRecent; // the find box's menu: forget them
 };
 
 const WindowTexts& windowTexts();

@@ -2,6 +2,7 @@
 // against what is drawn behind it it keeps a contrast of 4.5:1 in light and dark palettes, and it
 // fits its place, apart from the others, whatever font a desktop theme puts on the application.
 #include "app/about_dialog.h"
+#include "app/date_span_panel.h"
 #include "app/find_box.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
@@ -69,6 +70,11 @@ QPalette paletteOf(const Scheme& scheme) {
     }
     return palette;
 }
+
+// What the strongest pixel of a thin-stroke text must reach against its background: the
+// contrast of text itself. At the plain 4.5:1 colours the Song face's best pixels came to 3.3:1
+// (the example on white) and 3.4:1 (the blue result lines on qt6ct's "darker").
+constexpr double kStrokesRead = kReadableContrast;
 
 // The background a text sits on, in `area` of `image`: the pixel of median luminance. Text and
 // frames cover far less than half of any text's place, and a button's face that is shaded from
@@ -144,6 +150,18 @@ void expectReadableCalendar(const QCalendarWidget* calendar) {
         contrastRatio(palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight)),
         kReadableContrast)
         << calendar->objectName().toStdString() << "'s picked day";
+}
+
+// The contrast of the pixel in `area` of `image` that stands out most from `background`: the
+// heart of a stroke, where the face's antialiasing comes nearest the text's own colour.
+double strongestStroke(const QImage& image, const QRect& area, const QColor& background) {
+    double strongest = 1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest =
+                std::max(strongest, contrastRatio(QColor::fromRgb(image.pixel(x, y)), background));
+    return strongest;
 }
 
 TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
@@ -246,6 +264,33 @@ TEST_P(ReadableText, InTheFindBoxAndItsList) {
     const QColor plain = behind(line);
     EXPECT_GE(contrastRatio(list->palette().color(QPalette::Text), plain), kReadableContrast)
         << "a line on " << plain.name().toStdString();
+}
+
+// Texts lighter than the window's own, drawn in the Song face's thin strokes: the date-span
+// result lines and the find box's example. Their colours may read on paper, but what counts is
+// what the strokes' pixels show against the background drawn around them.
+TEST_P(ReadableText, ThinStrokesReadInTheirPixels) {
+    MainWindow window(std::make_unique<QuietBanner>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    useScheme();
+    QApplication::processEvents();
+    std::vector<QWidget*> thin;
+    for (DateResultLine* line : window.findChildren<DateResultLine*>())
+        thin.push_back(line);
+    ASSERT_EQ(thin.size(), 2u);
+    thin.push_back(child<FindBox>(&window, "edFind"));
+    ASSERT_FALSE(child<FindBox>(&window, "edFind")->placeholderText().isEmpty());
+    const QPixmap picture = window.grab();
+    const QImage image = picture.toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QWidget* widget : thin) {
+        const QRect logical(widget->mapTo(&window, QPoint()), widget->size());
+        const QRect area(logical.topLeft() * ratio, logical.size() * ratio);
+        const QColor background = backgroundIn(image, area);
+        EXPECT_GE(strongestStroke(image, area.adjusted(2, 2, -2, -2), background), kStrokesRead)
+            << widget->objectName().toStdString() << " on " << background.name().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ReadableText, ::testing::ValuesIn(kSchemes),
