@@ -12,9 +12,10 @@ namespace {
 using query::Answer;
 using query::AnswerKind;
 
+// Two readings of one quantity differ in their amount, which names the unit each took.
 bool sameReading(const Answer& a, const Answer& b) {
     return a.kind == b.kind && a.page == b.page && a.quantity == b.quantity &&
-           a.kind == AnswerKind::conversion;
+           a.amount == b.amount && a.kind == AnswerKind::conversion;
 }
 
 // ---- plain ----

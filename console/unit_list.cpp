@@ -60,6 +60,8 @@ std::optional<std::string> unitList(std::optional<std::string_view> quantity) {
     std::map<std::pair<int, int>, std::vector<Row>> groups; // (page, group) -> rows
     for (std::size_t id = 0; id < catalogue.units().size(); ++id) {
         const CatalogueUnit& unit = catalogue.units()[id];
+        if (unit.prefixed) // every SI prefix on a symbol: a rule, not a list to read
+            continue;
         if (quantity && !names(catalogue.groupOf(unit), *quantity))
             continue;
         Row row{.name = unit.name, .pinyin = unit.pinyin};

@@ -66,6 +66,15 @@ Rule Rule::inverse() const {
     return turned;
 }
 
+Rule Rule::followedBy(const Rule& next) const {
+    if (count_ + next.count_ > kMaxSteps)
+        throw std::length_error("a rule has at most four steps");
+    Rule joined = *this;
+    for (std::size_t i = 0; i < next.count_; ++i)
+        joined.steps_[joined.count_++] = next.steps_[i];
+    return joined;
+}
+
 Number Rule::apply(Number value) const {
     using std::isfinite;
     for (std::size_t i = 0; i < count_; ++i) {

@@ -41,6 +41,8 @@ class Rule {
     // multiplication becomes a division, an addition a subtraction). Applied to a value it
     // rounds once per step, as this rule does.
     Rule inverse() const;
+    // This rule's steps, then `next`'s; throws std::length_error beyond four steps.
+    Rule followedBy(const Rule& next) const;
 
     std::size_t size() const { return count_; }
     const Step& operator[](std::size_t i) const { return steps_[i]; }

@@ -22,6 +22,8 @@ inline constexpr std::string_view kNauticalMile =
 inline constexpr std::string_view kImperial =
     "UK Weights and Measures Act 1985: 1 gallon = 4.54609 L; pint 1/8, quart 1/4, peck 2, "
     "bushel 8, fluid ounce 1/160, gill 1/32 gallon";
+inline constexpr std::string_view kUsGallon =
+    "the US gallon: 231 cubic inches = 3.785411784 L (NIST Handbook 44)";
 inline constexpr std::string_view kAvoirdupois =
     "avoirdupois, from the international pound: dram 1/256, ounce 1/16, grain 1/7000 lb, "
     "long ton 2240 lb, short ton 2000 lb";

@@ -152,6 +152,10 @@ const std::vector<Alias>& aliases() {
         {.word = "gal",           .box = "edGallon", .source = kYardPound},
         {.word = "gallon",        .box = "edGallon", .source = kYardPound},
         {.word = "gallons",       .box = "edGallon", .source = kYardPound},
+        // the page's 加仑 is the imperial gallon; the English words name the US one too
+        {.word = "gal",           .box = "us-gallon", .source = kUsGallon},
+        {.word = "gallon",        .box = "us-gallon", .source = kUsGallon},
+        {.word = "gallons",       .box = "us-gallon", .source = kUsGallon},
         {.word = "pint",          .box = "edPint",   .source = kYardPound},
         {.word = "pints",         .box = "edPint",   .source = kYardPound},
         {.word = "quart",         .box = "edQuart",  .source = kYardPound},
@@ -292,6 +296,7 @@ const std::vector<DefinedUnit>& definedUnits() {
 
         // the international mile (1609.344 m) per hour; the stone of 14 international pounds
         {.id = "mph",   .words = {"英里每小时", "英里/小时", "mph"}, .pinyin = "ying li mei xiao shi", .box = "edms", .toBox = {mul("0.44704")},    .fromBox = {div("0.44704")},    .source = kYardPound},
+        {.id = "us-gallon", .words = {"美制加仑", "美加仑", "US gallon", "US gal"}, .pinyin = "mei zhi jia lun", .box = "edL", .toBox = {mul("3.785411784")}, .fromBox = {div("3.785411784")}, .source = kUsGallon},
         {.id = "stone", .words = {"英石", "stone", "st"},           .pinyin = "ying shi",             .box = "edKg", .toBox = {mul("6.35029318")}, .fromBox = {div("6.35029318")}, .source = kYardPound},
 
         // SI: the kelvin, and the length page's note (光年, 飞米, 埃) with the prefixes a user types
@@ -332,6 +337,38 @@ const std::vector<Series>& series() {
         {.units = {"tai-jin", "tai-liang"}, .counts = {"16"}, .source = kTaiwan},
         {.units = {"catty", "tael"},        .counts = {"16"}, .source = kHongKong},
         {.units = {"chek", "tsun"},         .counts = {"10"}, .source = kHongKong},
+    };
+    return rows;
+}
+const std::vector<Prefix>& siPrefixes() {
+    static const std::vector<Prefix> rows{
+        {"Q", 30},  {"R", 27},  {"Y", 24},  {"Z", 21},  {"E", 18},  {"P", 15},  {"T", 12},
+        {"G", 9},   {"M", 6},   {"k", 3},   {"h", 2},   {"da", 1},  {"d", -1},  {"c", -2},
+        {"m", -3},  {"µ", -6},  {"μ", -6},  {"u", -6},  {"n", -9},  {"p", -12}, {"f", -15},
+        {"a", -18}, {"z", -21}, {"y", -24}, {"r", -27}, {"q", -30},
+    };
+    return rows;
+}
+
+// The units people write with a prefix. The tonne, the minute, hour and day and the older CGS
+// units take none here: "ft", "pt" and "Gs" already name other units.
+const std::vector<PrefixedUnit>& prefixedUnits() {
+    static const std::vector<PrefixedUnit> rows{
+        {.symbol = "m",   .box = "edM",       .source = kSI},
+        {.symbol = "s",   .box = "edSec",     .source = kSI},
+        {.symbol = "g",   .box = "edG",       .source = kSI},
+        {.symbol = "L",   .box = "edL",       .source = kSI},
+        {.symbol = "l",   .box = "edL",       .source = kSI},
+        {.symbol = "Pa",  .box = "edPa",      .source = kSI},
+        {.symbol = "bar", .box = "edBa",      .source = kSI},
+        {.symbol = "T",   .box = "edTsl",     .source = kSI},
+        {.symbol = "lx",  .box = "edLx",      .source = kSI},
+        {.symbol = "Bq",  .box = "becquerel", .source = kSI},
+        {.symbol = "Gy",  .box = "edGy",      .source = kSI},
+        {.symbol = "Sv",  .box = "edSv",      .source = kSI},
+        {.symbol = "tex", .box = "edTex",     .source = kTextile}, // the decitex of yarns
+        {.symbol = "Ci",  .box = "edCi",      .source = kRadiation},
+        {.symbol = "rem", .box = "edRem",     .source = kSI},
     };
     return rows;
 }

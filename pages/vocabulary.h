@@ -39,7 +39,25 @@ struct Series {
     std::string_view source;
 };
 
+// An SI prefix: "k" is 10³, "µ" (and "u") 10⁻⁶.
+struct Prefix {
+    std::string_view symbol;
+    int power; // of ten
+};
+
+// A unit whose symbol takes the SI prefixes, in their case: "m" over edM gives "Mm" and "nm",
+// "s" gives "Ms" and "ms". Every prefixed symbol that no other word names is a unit of its
+// own, defined over the same box; a name that exists wins ("km" stays the 公里 box, "Gs" the
+// gauss). `box` is a box's objectName or a DefinedUnit id ("becquerel").
+struct PrefixedUnit {
+    std::string_view symbol;
+    std::string_view box;
+    std::string_view source;
+};
+
 const std::vector<Alias>& aliases();
+const std::vector<Prefix>& siPrefixes();
+const std::vector<PrefixedUnit>& prefixedUnits();
 const std::vector<DefinedUnit>& definedUnits();
 const std::vector<Series>& series();
 

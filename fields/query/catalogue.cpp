@@ -138,6 +138,7 @@ Catalogue::Catalogue() {
                                    std::string(alias.word));
         addName(std::string(alias.word), box->second);
     }
+    addPrefixedUnits(byBox);
     for (const pages::Series& row : pages::series()) {
         CatalogueSeries entry;
         for (std::string_view member : row.units) {
@@ -169,11 +170,48 @@ int Catalogue::groupIndex(const CatalogueUnit& unit) const {
     return index + unit.group;
 }
 
-void Catalogue::addName(std::string name, int unit) {
+void Catalogue::addPrefixedUnits(const std::map<std::string_view, int>& byBox) {
+    for (const pages::PrefixedUnit& row : pages::prefixedUnits()) {
+        const auto over = byBox.find(row.box);
+        if (over == byBox.end())
+            throw std::logic_error("a prefixed unit names an unknown unit " +
+                                   std::string(row.box));
+        const CatalogueUnit& base = units_[std::size_t(over->second)];
+        for (const pages::Prefix& prefix : pages::siPrefixes()) {
+            std::string name = std::string(prefix.symbol) + std::string(row.symbol);
+            if (walk(exact_, name, false).length == name.size())
+                continue; // a word of its own already: km, mbar, Gs
+            const std::string& literal =
+                powerLiterals_.emplace_back("1E" + std::to_string(prefix.power));
+            // The prefix's step, then the unit's own way into its box.
+            const Rule toBox = base.toBox ? Rule{mul(literal)}.followedBy(*base.toBox)
+                                          : Rule{mul(literal)};
+            CatalogueUnit unit = base;
+            unit.ownBox = false;
+            unit.toBox = &prefixRules_.emplace_back(toBox);
+            unit.fromBox = &prefixRules_.emplace_back(toBox.inverse());
+            unit.name = name;
+            unit.pinyin.clear();
+            unit.initials.clear();
+            unit.series = -1;
+            unit.seriesPlace = -1;
+            unit.prefixed = true;
+            const int id = int(units_.size());
+            units_.push_back(std::move(unit));
+            addName(std::move(name), id, false);
+        }
+    }
+}
+
+void Catalogue::addName(std::string name, int unit, bool caseless) {
     if (name.empty())
         return;
     if (!insert(exact_, name, unit)) // the unit has this name already
         return;
+    if (!caseless) {
+        names_.emplace_back(std::move(name), unit);
+        return;
+    }
     // A name without ASCII letters folds to itself, and the exact trie finds it with the same
     // units: the folded trie holds only names that folding changes or may match (most Chinese
     // names stay out of it, a third of the catalogue's memory).
@@ -253,6 +291,11 @@ void NameMatch::appendUnitsTo(std::vector<int>& units) const {
     for (int unit : caseless)
         if (std::find(units.begin() + std::ptrdiff_t(first), units.end(), unit) == units.end())
             units.push_back(unit);
+}
+
+std::span<const int> Catalogue::exactlyNamed(std::string_view name) const {
+    const NameMatch match = walk(exact_, name, false);
+    return match.length == name.size() ? match.exact : std::span<const int>();
 }
 
 std::vector<int> Catalogue::unitsNamed(std::string_view name) const {

@@ -9,6 +9,8 @@
 #include "pages/page_table.h"
 
 #include <array>
+#include <deque>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@ struct CatalogueUnit {
     std::string initials; // "yc"
     int series = -1;      // index into the series list, -1 for none
     int seriesPlace = -1; // 0 for the series' largest unit
+    bool prefixed = false; // made from an SI prefix and a unit's symbol: "µs", "GPa"
 };
 
 struct CatalogueSeries {
@@ -74,12 +77,17 @@ class Catalogue {
     NameMatch longestNameAt(std::string_view text) const;
     // Every unit with exactly this name (exact case first, then ignoring case).
     std::vector<int> unitsNamed(std::string_view name) const;
+    // The units with exactly this name in this case.
+    std::span<const int> exactlyNamed(std::string_view name) const;
     // Every name of every unit, in catalogue order, for finding units by a word's start.
     const std::vector<std::pair<std::string, int>>& names() const { return names_; }
 
   private:
     Catalogue();
-    void addName(std::string name, int unit);
+    // `caseless`: also found in another case ("KG" as kg); prefixed symbols are not.
+    void addName(std::string name, int unit, bool caseless = true);
+    // Every prefixed symbol of the prefixed units that no word names already.
+    void addPrefixedUnits(const std::map<std::string_view, int>& byBox);
     struct TrieNode {
         std::vector<std::pair<unsigned char, int>> next;
         std::vector<int> units;
@@ -96,6 +104,8 @@ class Catalogue {
 
     std::vector<CatalogueUnit> units_;
     std::vector<CatalogueSeries> series_;
+    std::deque<Rule> prefixRules_;        // the prefixed units' rules, which units point to
+    std::deque<std::string> powerLiterals_; // "1E-6": the text their steps keep a view of
     std::vector<std::vector<CatalogueGroup>> groups_; // [page][group]
     std::vector<std::pair<std::string, int>> names_;
     Trie exact_;

@@ -80,6 +80,8 @@ std::vector<Answer> findUnits(std::string_view word) {
     for (const auto& [name, unit] : catalogue.names()) {
         if (name == word)
             rank(unit, 0);
+        else if (catalogue.unit(unit).prefixed) // hundreds of them: by their whole name only
+            continue;
         else if (foldAsciiCase(name) == folded)
             rank(unit, 1);
         else if (foldAsciiCase(name).starts_with(folded))
@@ -249,13 +251,17 @@ void addAnswer(const Reading& reading, const std::string& left, int id, Shown sh
 // Appends the reading's answers to `answers`: for one target, that unit's alone; else every
 // box's unit. Classic answers are the boxes' texts as the group's recompute leaves them; the
 // others are worked out at true sizes, beside the boxes' texts they may differ from.
+// `namesUnit`: another reading is of the same quantity, so the amount says which unit it took
+// the word for: "1 gallon（美制加仑）".
 void answersFor(std::string_view query, const Reading& reading, const QueryOptions& options,
-                std::vector<Answer>& answers) {
+                bool namesUnit, std::vector<Answer>& answers) {
     const Catalogue& catalogue = Catalogue::instance();
     const CatalogueGroup& group = catalogue.group(reading.page, reading.group);
     const CatalogueUnit& unit = catalogue.unit(reading.unit);
     const auto [source, amountText] = intoBox(unit, reading.amount);
-    const std::string left(trimmed(query.substr(0, reading.amountEnd)));
+    std::string left(trimmed(query.substr(0, reading.amountEnd)));
+    if (namesUnit)
+        left += "（" + unit.name + "）";
     const std::vector<int> targets =
         reading.target ? std::vector<int>{*reading.target} : group.boxUnits;
     // The boxes' text for each target, where they may differ from the answers.
@@ -341,10 +347,15 @@ std::vector<Answer> answer(std::string_view query, const QueryOptions& options) 
     if (const QueryError* error = std::get_if<QueryError>(&read))
         return {errorAnswer(query, *error)};
     std::vector<Answer> answers;
-    for (const Reading& reading : std::get<std::vector<Reading>>(read)) {
+    const std::vector<Reading>& readings = std::get<std::vector<Reading>>(read);
+    for (const Reading& reading : readings) {
         const std::size_t before = answers.size();
+        const bool sharesQuantity =
+            std::count_if(readings.begin(), readings.end(), [&](const Reading& other) {
+                return other.page == reading.page && other.group == reading.group;
+            }) > 1;
         try {
-            answersFor(query, reading, options, answers);
+            answersFor(query, reading, options, sharesQuantity, answers);
         } catch (const std::exception&) { // ConversionError or OverflowError from a step
             // A reading is answered whole or not at all.
             answers.erase(answers.begin() + std::ptrdiff_t(before), answers.end());

@@ -50,9 +50,13 @@ Amount exactly(std::uint32_t n) {
 
 class GroupReader {
   public:
-    GroupReader(std::string_view query, const Lexed& lexed, int page, int group)
+    // `preferred`: the unit a word that names several units of the group stands for (the
+    // imperial or the US gallon); -1 for the first of them.
+    GroupReader(std::string_view query, const Lexed& lexed, int page, int group,
+                int preferred = -1)
         : query_(query), lexed_(lexed), tokens_(lexed.tokens), catalogue_(Catalogue::instance()),
-          group_(catalogue_.group(page, group)), page_(page), groupIndex_(group) {}
+          group_(catalogue_.group(page, group)), page_(page), groupIndex_(group),
+          preferred_(preferred) {}
 
     Reading read() {
         Measure measure = sum(0);
@@ -79,7 +83,10 @@ class GroupReader {
 
     // The token's reading in this group; a word of another quantity is the fault.
     int readingOf(const Token& token, Joining joining) const {
-        for (int unit : lexed_.units(token)) {
+        const std::span<const int> units = lexed_.units(token);
+        if (preferred_ >= 0 && std::find(units.begin(), units.end(), preferred_) != units.end())
+            return preferred_;
+        for (int unit : units) {
             const CatalogueUnit& entry = catalogue_.unit(unit);
             if (entry.page == page_ && entry.group == groupIndex_)
                 return unit;
@@ -349,15 +356,16 @@ class GroupReader {
     const CatalogueGroup& group_;
     int page_;
     int groupIndex_;
+    int preferred_;
     std::size_t at_ = 0;
 };
 
-// The readings of the query's first unit word, the likeliest first (empty where it has none).
-std::span<const int> firstUnitReadings(const Lexed& lexed) {
+// The query's first unit word, or null where it has none.
+const Token* firstUnitWord(const Lexed& lexed) {
     for (const Token& token : lexed.tokens)
         if (token.kind == TokenKind::unit)
-            return lexed.units(token);
-    return {};
+            return &token;
+    return nullptr;
 }
 
 // Whether a reading before units[i] is of the same group, which is then read once only.
@@ -376,7 +384,12 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
                                                          const Lexed& lexed) {
     const std::vector<Token>& tokens = lexed.tokens;
     // The groups the query may be about: those of its first unit word's readings, in order.
-    const std::span<const int> units = firstUnitReadings(lexed);
+    const Token* first = firstUnitWord(lexed);
+    const std::span<const int> units = first ? lexed.units(*first) : std::span<const int>();
+    // A word that, as written, names more than one unit of a group is read once for each.
+    const std::span<const int> named =
+        first ? Catalogue::instance().exactlyNamed(query.substr(first->at, first->length))
+              : std::span<const int>();
     if (units.empty()) {
         // No unit at all: read it once to find the first fault, else say what is missing.
         for (const Token& token : tokens)
@@ -387,11 +400,13 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
     std::vector<Reading> readings;
     std::optional<QueryError> firstFault;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        if (groupReadBefore(units, i))
+        const bool again = groupReadBefore(units, i);
+        if (again && std::find(named.begin(), named.end(), units[i]) == named.end())
             continue;
         const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
         try {
-            readings.push_back(GroupReader(query, lexed, unit.page, unit.group).read());
+            readings.push_back(
+                GroupReader(query, lexed, unit.page, unit.group, again ? units[i] : -1).read());
         } catch (const Failure& failure) {
             if (!firstFault)
                 firstFault = failure.error;

@@ -178,6 +178,37 @@ INSTANTIATE_TEST_SUITE_P(TrueSizes, QueryLine,
                              LineCase{"0.000000001 秒 to 年", "0.000000001 秒 = 3.170979198E-17 年（经典：0）"},
                              LineCase{"1 托 to 毫米汞柱", "1 托 = 0.999999858 毫米汞柱（经典：1.000052504）"}));
 
+// SI prefixes on every unit that takes them, in their case, through the unit's true size; a
+// name that exists keeps its unit.
+INSTANTIATE_TEST_SUITE_P(Prefixes, QueryLine,
+                         testing::Values(
+                             LineCase{"1 µs to 秒", "1 µs = 0.000001 秒（时间）"},
+                             LineCase{"1 us to ns", "1 us = 1000 ns（时间）"},
+                             LineCase{"1 Ms to 天", "1 Ms = 11.574074074 天（时间）"},
+                             LineCase{"1 ms to s", "1 ms = 0.001 秒（时间）"},
+                             LineCase{"1 Mm to km", "1 Mm = 1000 公里（长度）"},
+                             LineCase{"2 GPa to bar", "2 GPa = 20000 巴（压强）"},
+                             LineCase{"1 µg to mg", "1 µg = 0.001 毫克（质量）"},
+                             LineCase{"1 mL to 毫升", "1 mL = 1 毫升（容积）"},
+                             LineCase{"1 kBq to 居里", "1 kBq = 0.000000027 居里（放射性活度）"},
+                             LineCase{"1 Bq to 居里", "1 Bq = 2.702702703E-11 居里（经典：0）"},
+                             LineCase{"5 dtex to 旦尼尔", "5 dtex = 4.5 旦尼尔（经典：4.499964）"},
+                             LineCase{"1 mSv to rem", "1 mSv = 0.1 雷姆（剂量当量）"},
+                             LineCase{"1 mT to 高斯", "1 mT = 10 高斯（磁感应强度）"},
+                             LineCase{"2 Gs to T", "2 Gs = 0.0002 特(斯拉)（磁感应强度）"}));
+
+// A word that names two units of one quantity answers for each, the page's first, each
+// amount naming its unit.
+TEST(QueryReadings, BothGallons) {
+    EXPECT_EQ(lines("2 gallon to L"),
+              (std::vector<std::string>{"2 gallon（加仑） = 9.09218 公升（经典：9.090909091）",
+                                        "2 gallon（美制加仑） = 7.570823568 公升（容积）"}));
+    EXPECT_EQ(lines("1 US gallon to L"),
+              (std::vector<std::string>{"1 US gallon = 3.785411784 公升（容积）"}));
+    EXPECT_EQ(lines("1 加仑 to L"),
+              (std::vector<std::string>{"1 加仑 = 4.54609 公升（经典：4.545454545）"}));
+}
+
 // The classic answers are the boxes' texts; a number of significant digits is kept to.
 TEST(QueryOptions, ClassicOrSignificantDigits) {
     EXPECT_EQ(answer("1 lb in g", {.classic = true}).front().text,

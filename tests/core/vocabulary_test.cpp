@@ -94,7 +94,8 @@ TEST(Vocabulary, EveryRowNamesABoxThatExistsAndCitesItsSource) {
     for (const Alias& alias : aliases()) {
         SCOPED_TRACE(std::string(alias.word));
         EXPECT_FALSE(alias.word.empty());
-        EXPECT_NE(findBox(alias.box).field, nullptr) << alias.box;
+        EXPECT_TRUE(findBox(alias.box).field != nullptr || findDefined(alias.box) != nullptr)
+            << alias.box;
         EXPECT_FALSE(alias.source.empty());
     }
     std::set<std::string_view> ids;
@@ -110,7 +111,9 @@ TEST(Vocabulary, EveryRowNamesABoxThatExistsAndCitesItsSource) {
 
 // The words that really do mean several units: the minute's box and the 分 and 厘 of mass,
 // length and area. Which one a query means follows from the unit before it ("3钱2分").
-const std::set<std::string_view> kWordsOfSeveralUnits = {"分", "厘"};
+// The English gallon is the page's imperial one and the US one alike: a query lists both.
+const std::set<std::string_view> kWordsOfSeveralUnits = {"分", "厘", "gal", "gallon",
+                                                         "gallons"};
 // The radioactivity and exposure boxes count 10^10 Bq and 10^-4 C/kg under the symbols Bq and
 // C/kg: typed in a query, the symbol means the plain unit, which the vocabulary defines.
 const std::set<std::string_view> kSymbolsOfScaledBoxes = {"Bq", "C/kg"};
@@ -245,6 +248,8 @@ const SourceValue kSourceValues[] = {
     {"chek", "1", "0.371475"}, {"tsun", "1", "0.0371475"},
     // the international yard and pound (metres per second, kilograms, pascals)
     {"mph", "1", "0.44704"}, {"stone", "1", "6.35029318"}, {"psi", "1", "6894.757293168"},
+    // the US gallon (litres)
+    {"us-gallon", "1", "3.785411784"},
     // SI (°C, metres, seconds, square metres, pascals, the boxes' 10^10 Bq and 10^-4 C/kg)
     {"kelvin", "0", "-273.15"}, {"kelvin", "273.15", "0"}, {"kelvin", "373.15", "100"},
     {"micrometre", "1", "0.000001"}, {"nanometre", "1", "0.000000001"}, {"angstrom", "1e10", "1"},
