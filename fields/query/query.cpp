@@ -265,7 +265,7 @@ std::vector<Answer> answer(std::string_view query, const QueryOptions& options) 
     thread_local Lexed lexed;
     if (lexed.tokens.capacity() > kTokensKept)
         lexed = Lexed{};
-    lex(query, lexed);
+    lex(query, lexed, {.decimalComma = options.decimalComma});
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
         if (!hits.empty())

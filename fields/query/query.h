@@ -51,6 +51,8 @@ struct QueryOptions {
     // Answers as the boxes show them: each unit written from the hub's text, with the pages'
     // own constants. By default an answer converts at the units' true sizes instead.
     bool classic = false;
+    // The user's locale writes a decimal comma: "1,5" is 1.5, and "1,500" is 1.5 after 1500.
+    bool decimalComma = false;
 };
 
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws

@@ -20,6 +20,10 @@ constexpr int kMaxNesting = 100;
 // What joins a unit word to the amount: the target after a connector, or a term or mix.
 enum class Joining { target, term };
 
+// Which reading of the numbers a reading takes: their first, or their second where they have
+// one ("1,500" in a decimal-comma locale).
+enum class NumberReading { first, second };
+
 struct Component {
     int unit = kScalar;
     Amount amount;
@@ -50,9 +54,11 @@ Amount exactly(std::uint32_t n) {
 
 class GroupReader {
   public:
-    GroupReader(std::string_view query, const Lexed& lexed, int page, int group)
+    GroupReader(std::string_view query, const Lexed& lexed, int page, int group,
+                NumberReading numbers)
         : query_(query), lexed_(lexed), tokens_(lexed.tokens), catalogue_(Catalogue::instance()),
-          group_(catalogue_.group(page, group)), page_(page), groupIndex_(group) {}
+          group_(catalogue_.group(page, group)), page_(page), groupIndex_(group),
+          numbers_(numbers) {}
 
     Reading read() {
         Measure measure = sum(0);
@@ -218,10 +224,13 @@ class GroupReader {
 
     Amount numberOf(const Token& token) const {
         const NumberWord& number = lexed_.number(token);
-        if (number.exact) {
-            if (number.exact->integerDigits() > kMaxPowerOfTen + 1)
+        const std::optional<Decimal>& exact =
+            numbers_ == NumberReading::second && number.secondReading ? number.secondReading
+                                                                      : number.exact;
+        if (exact) {
+            if (exact->integerDigits() > kMaxPowerOfTen + 1)
                 fail(token.at, {Fault::outOfRange});
-            return Amount::of(*number.exact);
+            return Amount::of(*exact);
         }
         return *Amount::of(number.value);
     }
@@ -349,6 +358,7 @@ class GroupReader {
     const CatalogueGroup& group_;
     int page_;
     int groupIndex_;
+    NumberReading numbers_;
     std::size_t at_ = 0;
 };
 
@@ -386,18 +396,24 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
     }
     std::vector<Reading> readings;
     std::optional<QueryError> firstFault;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        if (groupReadBefore(units, i))
-            continue;
-        const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
-        try {
-            readings.push_back(GroupReader(query, lexed, unit.page, unit.group).read());
-        } catch (const Failure& failure) {
-            if (!firstFault)
-                firstFault = failure.error;
-        } catch (const std::exception&) { // a rule step beyond the number type's range
-            if (!firstFault)
-                firstFault = QueryError{0, {Fault::outOfRange}};
+    // Every group with the numbers' first reading, then again with their second, if any.
+    for (const NumberReading numbers : {NumberReading::first, NumberReading::second}) {
+        if (numbers == NumberReading::second && !lexed.hasSecondReading())
+            break;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            if (groupReadBefore(units, i))
+                continue;
+            const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
+            try {
+                readings.push_back(
+                    GroupReader(query, lexed, unit.page, unit.group, numbers).read());
+            } catch (const Failure& failure) {
+                if (!firstFault)
+                    firstFault = failure.error;
+            } catch (const std::exception&) { // a rule step beyond the number type's range
+                if (!firstFault)
+                    firstFault = QueryError{0, {Fault::outOfRange}};
+            }
         }
     }
     if (readings.empty())
