@@ -12,9 +12,13 @@ namespace {
 using query::Answer;
 using query::AnswerKind;
 
+// One reading's answers share their quantity and the text typed into their source box; two
+// readings of one quantity differ in that text ("1,500 m" as 1500 and as 1.5 where the locale
+// writes a decimal comma).
 bool sameReading(const Answer& a, const Answer& b) {
     return a.kind == b.kind && a.page == b.page && a.quantity == b.quantity &&
-           a.kind == AnswerKind::conversion;
+           a.kind == AnswerKind::conversion && a.sourceField == b.sourceField &&
+           a.amountText == b.amountText;
 }
 
 // ---- plain ----

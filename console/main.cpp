@@ -48,12 +48,14 @@ int main(int argc, char** argv) {
         writeOutput(*list);
         break;
     }
-    case Action::answer:
+    case Action::answer: {
+        const hdb::query::QueryOptions options{.decimalComma = prefersDecimalComma()};
         if (arguments.query)
-            finish(answerOne(*arguments.query, arguments.format, language));
+            finish(answerOne(*arguments.query, arguments.format, language, options));
         if (inputIsTerminal())
-            finish(answerAtPrompt(arguments.format, language));
-        finish(answerBatch(arguments.format, language));
+            finish(answerAtPrompt(arguments.format, language, options));
+        finish(answerBatch(arguments.format, language, options));
+    }
     }
     finish(kAllAnswered);
 }

@@ -16,8 +16,8 @@ enum class Source { commandLine, batch, prompt };
 // 1. A blank query fails only on the command line: a batch's blank line stays a blank line,
 // and a blank line at the prompt asks again.
 bool answerAndWrite(std::string_view text, Format format, Source source, int line,
-                    query::Language language) {
-    const std::vector<query::Answer> answers = query::answer(text);
+                    query::Language language, const query::QueryOptions& options) {
+    const std::vector<query::Answer> answers = query::answer(text, options);
     writeOutput(formatAnswers(text, answers, format, source == Source::batch, language));
     if (answers.empty() ? source != Source::commandLine
                         : answers.front().kind != query::AnswerKind::error)
@@ -31,18 +31,19 @@ bool answerAndWrite(std::string_view text, Format format, Source source, int lin
 
 } // namespace
 
-int answerOne(std::string_view query, Format format, query::Language language) {
-    const bool answered = answerAndWrite(query, format, Source::commandLine, 0, language);
+int answerOne(std::string_view query, Format format, query::Language language,
+              const query::QueryOptions& options) {
+    const bool answered = answerAndWrite(query, format, Source::commandLine, 0, language, options);
     flushOutput();
     return answered ? 0 : 1;
 }
 
-int answerBatch(Format format, query::Language language) {
+int answerBatch(Format format, query::Language language, const query::QueryOptions& options) {
     const bool flushEachLine = outputIsTerminal();
     bool allAnswered = true;
     int line = 0;
     while (const std::optional<std::string> text = readLine()) {
-        allAnswered &= answerAndWrite(*text, format, Source::batch, ++line, language);
+        allAnswered &= answerAndWrite(*text, format, Source::batch, ++line, language, options);
         if (flushEachLine)
             flushOutput();
     }
@@ -50,7 +51,7 @@ int answerBatch(Format format, query::Language language) {
     return allAnswered ? 0 : 1;
 }
 
-int answerAtPrompt(Format format, query::Language language) {
+int answerAtPrompt(Format format, query::Language language, const query::QueryOptions& options) {
     bool allAnswered = true;
     for (;;) {
         writeOutput(promptText(language));
@@ -58,7 +59,7 @@ int answerAtPrompt(Format format, query::Language language) {
         const std::optional<std::string> text = readLine();
         if (!text)
             break;
-        allAnswered &= answerAndWrite(*text, format, Source::prompt, 0, language);
+        allAnswered &= answerAndWrite(*text, format, Source::prompt, 0, language, options);
     }
     writeOutput("\n");
     flushOutput();

@@ -4,17 +4,20 @@
 
 #include "console/arguments.h"
 #include "fields/query/fault.h"
+#include "fields/query/query.h"
 
 #include <string_view>
 
 namespace hdb::console {
 
-// Each returns the exit status: 0 when every query was answered, 1 when any failed.
-int answerOne(std::string_view query, Format format, query::Language language);
+// Each reads its queries with `options` (a decimal comma where the locale writes one) and
+// returns the exit status: 0 when every query was answered, 1 when any failed.
+int answerOne(std::string_view query, Format format, query::Language language,
+              const query::QueryOptions& options);
 // Standard input, one query a line, exactly one output line each; faults on standard error
 // with their line's number.
-int answerBatch(Format format, query::Language language);
+int answerBatch(Format format, query::Language language, const query::QueryOptions& options);
 // A prompt on the terminal before each query, until the end of input (Ctrl+D).
-int answerAtPrompt(Format format, query::Language language);
+int answerAtPrompt(Format format, query::Language language, const query::QueryOptions& options);
 
 } // namespace hdb::console
