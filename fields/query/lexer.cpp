@@ -308,10 +308,13 @@ class Lexer {
         return at;
     }
 
+    // Whether exactly three digits stand at `at`; it looks at four at most, so a long run of
+    // digits after a blank is not read twice.
     bool threeDigitsAt(std::size_t at) const {
-        std::string digits;
-        readDigitRun(at, digits);
-        return digits.size() == 3;
+        int count = 0;
+        for (; count < 4 && at < query_.size() && asciiDigit(pointAt(at).value) >= 0; ++count)
+            at += pointAt(at).length;
+        return count == 3;
     }
 
     // The groups of exactly three digits after a first group of one to three, each after the
@@ -327,7 +330,7 @@ class Lexer {
             if (kind == Grouping::none || (grouping != Grouping::none && kind != grouping))
                 return at;
             const std::size_t group = at + c.length;
-            // "5 100贝可": digits that start a unit's name are that unit's, not a group.
+            // Digits that start a unit's name (as "10¹⁰ 贝可" does) are the unit's, not a group.
             if (!threeDigitsAt(group) || (kind == Grouping::blank && unitStartsAt(group)))
                 return at;
             grouping = kind;
