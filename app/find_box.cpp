@@ -59,8 +59,12 @@ bool FindBox::listOpen() const {
     return list_->isVisible();
 }
 
+void FindBox::setDecimalComma(bool decimalComma) {
+    options_.decimalComma = decimalComma;
+}
+
 void FindBox::showAnswers(const QString& text) {
-    answers_ = query::answer(text.toStdString());
+    answers_ = query::answer(text.toStdString(), options_);
     list_->clear();
     for (const query::Answer& answer : answers_)
         list_->addItem(QString::fromStdString(answer.text));

@@ -27,6 +27,10 @@ class FindBox : public QLineEdit {
     // Chooses answer `row` (from 0) as Enter on it does: an error is not chosen.
     void choose(int row);
 
+    // Whether the user's numbers have a decimal comma: "1,5" is then 1.5, and "1,500" is
+    // answered as 1500 and then as 1.5.
+    void setDecimalComma(bool decimalComma);
+
   signals:
     // An answer the user chose: a conversion or a unit, never an error.
     void answerChosen(const hdb::query::Answer& answer);
@@ -50,6 +54,7 @@ class FindBox : public QLineEdit {
 
     QListWidget* list_ = nullptr;
     std::vector<query::Answer> answers_;
+    query::QueryOptions options_;
 };
 
 } // namespace hdb

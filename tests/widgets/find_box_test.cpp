@@ -119,6 +119,19 @@ TEST_F(FindBoxTest, TakesFreeSpaceAndItsListMovesNothing) {
     EXPECT_EQ(placesOfOthers(window), before);
 }
 
+// Where the window's locale writes a decimal comma, "1,5" is 1.5 and "1,500" is answered as
+// 1500 and then as 1.5; under a point locale "1,500" is 1500 alone.
+TEST_F(FindBoxTest, ReadsNumbersAsTheLocaleWritesThem) {
+    MainWindow& german = open(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(lines(find(german, "1,5 m to cm")), QStringList{"1,5 m = 150 厘米（长度）"});
+    box(german)->setText("1,500 m to cm");
+    EXPECT_EQ(lines(box(german)),
+              (QStringList{"1,500 m = 150000 厘米（长度）", "1,500 m = 150 厘米（长度）"}));
+    MainWindow& chinese = open();
+    box(chinese)->setText("1,500 m to cm");
+    EXPECT_EQ(lines(box(chinese)), QStringList{"1,500 m = 150000 厘米（长度）"});
+}
+
 // Ctrl+F and F3 reach the box from anywhere; "/" only where it types nothing: a conversion field
 // drops it as ever, and a date picker keeps it.
 TEST_F(FindBoxTest, KeysThatReachTheBox) {
