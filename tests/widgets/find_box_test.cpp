@@ -335,6 +335,13 @@ TEST(CommandLine, ReadsTheQueryAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(line.help, c.help);
         EXPECT_EQ(!line.error.isEmpty(), c.error) << line.error.toStdString();
     }
+    // an error quotes what was typed with its control characters escaped
+    for (const QString& word : {QStringLiteral("--\x1b[A"), QStringLiteral("\u202E英寸")}) {
+        const QString error = parseCommandLine({"hengdubao", word}).error;
+        EXPECT_FALSE(error.contains(QChar(0x1B)) || error.contains(QChar(0x202E)))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains("\\e[A") || error.contains("U+202E英寸")) << error.toStdString();
+    }
     EXPECT_TRUE(commandLineHelp().contains("--query"));
 }
 
