@@ -1,6 +1,8 @@
 // Command line. Parsed with QCommandLineParser, whose messages follow the toolkit's translation.
 #include "app/command_line.h"
 
+#include "fields/query/shown_text.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -20,6 +22,11 @@ QCommandLineOption queryOption() {
                               QStringLiteral("TEXT"));
 }
 
+// The error goes to a terminal, and quotes what was typed: its control characters escaped.
+QString shown(const QString& error) {
+    return QString::fromStdString(query::shownText(error.toStdString()));
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -28,11 +35,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     describe(parser, query);
     CommandLine line;
     if (!parser.parse(arguments)) {
-        line.error = parser.errorText();
+        line.error = shown(parser.errorText());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = QStringLiteral("多余的参数：") + parser.positionalArguments().join(' ');
+        line.error = shown(QStringLiteral("多余的参数：") + parser.positionalArguments().join(' '));
         return line;
     }
     line.help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));

@@ -95,11 +95,15 @@ void FindBox::setClearance(std::function<ListClearance(const query::Answer*)> cl
     clearance_ = std::move(clearance);
 }
 
+void FindBox::setDecimalComma(bool decimalComma) {
+    options_.decimalComma = decimalComma;
+}
+
 void FindBox::showAnswers(const QString& text) {
     if (text.isEmpty())
         return showRecentQueries();
     showingRecents_ = false;
-    answers_ = query::answer(text.toStdString());
+    answers_ = query::answer(text.toStdString(), options_);
     QStringList lines;
     for (const query::Answer& answer : answers_)
         lines << QString::fromStdString(answer.text);

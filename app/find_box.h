@@ -61,6 +61,9 @@ class FindBox : public QLineEdit {
     // The box's edit menu with the recent queries' two actions after it: a child of the box, for
     // the caller to delete when it closes.
     QMenu* createContextMenu();
+    // Whether the user's numbers have a decimal comma: "1,5" is then 1.5, and "1,500" is
+    // answered as 1500 and then as 1.5.
+    void setDecimalComma(bool decimalComma);
 
   signals:
     // An answer the user chose: a conversion or a unit, never an error.
@@ -93,6 +96,7 @@ class FindBox : public QLineEdit {
     std::unique_ptr<RecentQueries> recents_;
     bool showingRecents_ = false;
     std::function<ListClearance(const query::Answer*)> clearance_;
+    query::QueryOptions options_;
 };
 
 } // namespace hdb

@@ -318,6 +318,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::readLocale() {
     const QLocale locale = options_.locale();
     fields_->setDecimalSeparator(locale.decimalPoint());
+    if (findBox_)
+        findBox_->setDecimalComma(locale.decimalPoint() == QStringLiteral(","));
     if (dateSpan_) // a locale change can arrive before the pages exist
         dateSpan_->setLocale(locale);
 }

@@ -12,10 +12,14 @@ namespace {
 using query::Answer;
 using query::AnswerKind;
 
-// Two readings of one quantity differ in their amount, which names the unit each took.
+// One reading's answers share their quantity, their amount (which names the unit where two
+// readings of one quantity take a word for different units) and the text typed into their
+// source box; two readings of one quantity differ in one of them ("1,500 m" as 1500 and as 1.5
+// where the locale writes a decimal comma).
 bool sameReading(const Answer& a, const Answer& b) {
     return a.kind == b.kind && a.page == b.page && a.quantity == b.quantity &&
-           a.amount == b.amount && a.kind == AnswerKind::conversion;
+           a.kind == AnswerKind::conversion && a.amount == b.amount &&
+           a.sourceField == b.sourceField && a.amountText == b.amountText;
 }
 
 // ---- plain ----

@@ -30,4 +30,8 @@ void writeError(std::string_view utf8); // unbuffered
 // LC_MESSAGES, then LANG) on Linux; the user's interface language on Windows.
 bool prefersEnglish();
 
+// True when the user's numbers have a decimal comma ("1,5"): by LC_ALL, then LC_NUMERIC, then
+// LANG on Linux; by a set variable, else the user's locale on Windows.
+bool prefersDecimalComma();
+
 } // namespace hdb::console

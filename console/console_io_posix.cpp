@@ -3,6 +3,8 @@
 // costs a few system calls rather than one per line.
 #include "console/console_io.h"
 
+#include "console/decimal_comma.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,15 @@ bool prefersEnglish() {
             return namesEnglish(value);
     }
     return true;
+}
+
+bool prefersDecimalComma() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return namesDecimalComma(value);
+    }
+    return false;
 }
 
 } // namespace hdb::console

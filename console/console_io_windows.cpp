@@ -3,6 +3,8 @@
 // any other), and redirected input and output as UTF-8 bytes.
 #include "console/console_io.h"
 
+#include "console/decimal_comma.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -284,6 +286,15 @@ bool prefersEnglish() {
         return *value == "C" || *value == "POSIX" || value->starts_with("C.") ||
                value->starts_with("en_") || *value == "en";
     return PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_CHINESE;
+}
+
+bool prefersDecimalComma() {
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            return namesDecimalComma(value);
+    wchar_t separator[4] = {}; // Windows allows up to three characters and the terminator
+    return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 0 &&
+           separator[0] == L',';
 }
 
 } // namespace hdb::console

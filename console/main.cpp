@@ -48,12 +48,15 @@ int main(int argc, char** argv) {
         writeOutput(*list);
         break;
     }
-    case Action::answer:
+    case Action::answer: {
+        hdb::query::QueryOptions options = arguments.options;
+        options.decimalComma = prefersDecimalComma();
         if (arguments.query)
-            finish(answerOne(*arguments.query, arguments.format, arguments.options, language));
+            finish(answerOne(*arguments.query, arguments.format, options, language));
         if (inputIsTerminal())
-            finish(answerAtPrompt(arguments.format, arguments.options, language));
-        finish(answerBatch(arguments.format, arguments.options, language));
+            finish(answerAtPrompt(arguments.format, options, language));
+        finish(answerBatch(arguments.format, options, language));
+    }
     }
     finish(kAllAnswered);
 }

@@ -3,6 +3,7 @@
 #include "console/messages.h"
 
 #include "console/text_width.h"
+#include "fields/query/shown_text.h"
 #include "fields/query/text_reading.h"
 
 #include <algorithm>
@@ -63,15 +64,11 @@ See man hengdubao-convert.
 constexpr std::size_t kShownBefore = 60;
 constexpr std::size_t kShownAfter = 20;
 
-// Up to `count` characters of `text` from byte `at` on, broken bytes as U+FFFD; moves `at`.
+// Up to `count` characters of `text` from byte `at` on, as a message shows them; moves `at`.
 std::string shownCharacters(std::string_view text, std::size_t& at, std::size_t count) {
     std::string shown;
-    for (; count > 0 && at < text.size(); --count) {
-        const query::CodePoint point = query::codePointAt(text, at);
-        shown += point.value == 0xFFFD && point.length == 1 ? std::string_view("\uFFFD")
-                                                            : text.substr(at, point.length);
-        at += point.length;
-    }
+    for (; count > 0 && at < text.size(); --count)
+        at += query::appendShown(shown, text, at);
     return shown;
 }
 
@@ -95,21 +92,21 @@ std::string usageErrorText(const UsageError& error, query::Language language) {
         text += (error.missingValue ? "option needs a value: "
                  : error.badValue   ? "value out of range: "
                                     : "unknown option: ") +
-                error.option + "\nTry 'hengdubao-convert --help'.\n";
+                query::shownText(error.option) + "\nTry 'hengdubao-convert --help'.\n";
     else
         text += (error.missingValue ? "选项缺少值："
                  : error.badValue   ? "选项的值超出范围："
                                     : "不认识的选项：") +
-                error.option + "\n请看“hengdubao-convert --help”。\n";
+                query::shownText(error.option) + "\n请看“hengdubao-convert --help”。\n";
     return text;
 }
 
 std::string unknownQuantityText(std::string_view quantity, query::Language language) {
     const std::string prefix = std::string(kProgram) + ": ";
+    const std::string shown = query::shownText(quantity);
     if (english(language))
-        return prefix + "no such quantity: " + std::string(quantity) +
-               "\nTry 'hengdubao-convert --list'.\n";
-    return prefix + "没有这个量：" + std::string(quantity) + "\n请看“hengdubao-convert --list”。\n";
+        return prefix + "no such quantity: " + shown + "\nTry 'hengdubao-convert --list'.\n";
+    return prefix + "没有这个量：" + shown + "\n请看“hengdubao-convert --list”。\n";
 }
 
 std::string promptText(query::Language language) {
@@ -130,8 +127,8 @@ std::string errorReport(std::string_view query, const query::Answer& error, int 
         text += english(language) ? "line " + std::to_string(line) + ": "
                                   : "第" + std::to_string(line) + "行：";
     text += query::errorText(error, language) + "\n";
-    // The query as it shows (broken bytes as U+FFFD) around the fault, and a caret under the
-    // faulty character; a long query is cut to the characters near the fault.
+    // The query as a message shows it (controls escaped, broken bytes as U+FFFD) around the fault,
+    // and a caret under the faulty character; a long query is cut to the characters near the fault.
     const std::size_t fault = std::size_t(std::max(error.position, 1)) - 1; // characters
     const std::size_t first = fault > kShownBefore ? fault - kShownBefore : 0;
     std::size_t at = 0;

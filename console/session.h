@@ -4,12 +4,15 @@
 
 #include "console/arguments.h"
 #include "fields/query/fault.h"
+#include "fields/query/query.h"
 
 #include <string_view>
 
 namespace hdb::console {
 
-// Each returns the exit status: 0 when every query was answered, 1 when any failed.
+// Each reads its queries with `options` (true sizes or the boxes' digits, significant digits,
+// a decimal comma where the locale writes one) and returns the exit status: 0 when every query
+// was answered, 1 when any failed.
 int answerOne(std::string_view query, Format format, const query::QueryOptions& options,
               query::Language language);
 // Standard input, one query a line, exactly one output line each; faults on standard error

@@ -1,16 +1,20 @@
 // The query's fault messages in both languages, each built from the same fault and words, so
-// the Chinese and the English always say the same thing.
+// the Chinese and the English always say the same thing. A word is quoted as a message shows
+// it, so a query's control characters never reach a terminal raw.
 #include "fields/query/fault.h"
+
+#include "fields/query/shown_text.h"
 
 namespace hdb::query {
 namespace {
 
 std::string chinese(const FaultDetail& d) {
+    const std::string word = shownText(d.word);
     const std::string q(d.quantity.chinese);
     const std::string other(d.other.chinese);
     switch (d.fault) {
     case Fault::unknownWord:
-        return "不认识“" + d.word + "”";
+        return "不认识“" + word + "”";
     case Fault::outOfRange:
         return "数值超出范围";
     case Fault::numberTooLong:
@@ -18,9 +22,9 @@ std::string chinese(const FaultDetail& d) {
     case Fault::queryTooLong:
         return "查询太长";
     case Fault::extraWord:
-        return "多余的“" + d.word + "”";
+        return "多余的“" + word + "”";
     case Fault::extraUnit:
-        return "多余的单位“" + d.word + "”";
+        return "多余的单位“" + word + "”";
     case Fault::cannotConvert:
         return q + "不能换算成" + other;
     case Fault::cannotAdd:
@@ -32,7 +36,7 @@ std::string chinese(const FaultDetail& d) {
     case Fault::mixOutOfOrder:
         return "混合单位要从大到小写";
     case Fault::numberAfterUnit:
-        return "“" + d.word + "”后的数字缺少单位";
+        return "“" + word + "”后的数字缺少单位";
     case Fault::quantitiesMultiplied:
         return "两个量不能相乘或相除";
     case Fault::divisionByZero:
@@ -42,7 +46,7 @@ std::string chinese(const FaultDetail& d) {
     case Fault::missingClose:
         return "缺少“)”";
     case Fault::numberMissingBefore:
-        return "“" + d.word + "”前缺少数字";
+        return "“" + word + "”前缺少数字";
     case Fault::missingNumber:
         return "缺少数字";
     case Fault::missingUnit:
@@ -52,11 +56,12 @@ std::string chinese(const FaultDetail& d) {
 }
 
 std::string english(const FaultDetail& d) {
+    const std::string word = shownText(d.word);
     const std::string q(d.quantity.english);
     const std::string other(d.other.english);
     switch (d.fault) {
     case Fault::unknownWord:
-        return "unknown word “" + d.word + "”";
+        return "unknown word “" + word + "”";
     case Fault::outOfRange:
         return "number out of range";
     case Fault::numberTooLong:
@@ -64,9 +69,9 @@ std::string english(const FaultDetail& d) {
     case Fault::queryTooLong:
         return "query too long";
     case Fault::extraWord:
-        return "unexpected “" + d.word + "”";
+        return "unexpected “" + word + "”";
     case Fault::extraUnit:
-        return "unexpected unit “" + d.word + "”";
+        return "unexpected unit “" + word + "”";
     case Fault::cannotConvert:
         return q + " cannot be converted to " + other;
     case Fault::cannotAdd:
@@ -78,7 +83,7 @@ std::string english(const FaultDetail& d) {
     case Fault::mixOutOfOrder:
         return "mixed units must go from the largest to the smallest";
     case Fault::numberAfterUnit:
-        return "the number after “" + d.word + "” lacks a unit";
+        return "the number after “" + word + "” lacks a unit";
     case Fault::quantitiesMultiplied:
         return "two quantities cannot be multiplied or divided";
     case Fault::divisionByZero:
@@ -88,7 +93,7 @@ std::string english(const FaultDetail& d) {
     case Fault::missingClose:
         return "missing “)”";
     case Fault::numberMissingBefore:
-        return "missing number before “" + d.word + "”";
+        return "missing number before “" + word + "”";
     case Fault::missingNumber:
         return "missing number";
     case Fault::missingUnit:

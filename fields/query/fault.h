@@ -39,7 +39,8 @@ struct QuantityName {
 
 struct FaultDetail {
     Fault fault = Fault::missingNumber;
-    std::string word;      // the quoted word, as the query writes it (shortened where long)
+    std::string word;      // the quoted word, as the query writes it (shortened where long);
+                           // a message shows its control characters escaped
     QuantityName quantity; // cannotConvert, cannotAdd: the amount's quantity
     QuantityName other;    // and the quantity of the word that does not fit
 };

@@ -15,9 +15,15 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// What may stand between groups of three digits, "1 000 000": a blank, or the no-break and
+// thin spaces that typesetting puts there.
+bool isGroupBlank(char32_t c) {
+    return c == ' ' || c == 0xA0 || c == 0x202F || c == 0x2009;
+}
+
 bool isBlank(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000 || c == 0xA0 ||
-           c == '?' || c == 0xFF1F; // a question mark asks nothing more than the query does
+    return isGroupBlank(c) || c == '\t' || c == '\n' || c == '\r' || c == 0x3000 || c == '?' ||
+           c == 0xFF1F; // a question mark asks nothing more than the query does
 }
 
 int asciiDigit(char32_t c) {
@@ -69,10 +75,12 @@ int chineseMultiplier(char32_t c) {
     }
 }
 
-// Connectors between an amount and its target; "in" is one only after a unit (else inches).
+// Connectors between an amount and its target, the longer of two that start alike first
+// ("into" before "in"); a word that also names a unit ("in") is one only after a unit.
 constexpr std::array kConnectors{"换算成"sv, "换算为"sv, "转换成"sv, "转换为"sv, "等于多少"sv,
                                  "是多少"sv, "等于"sv,   "换成"sv,   "->"sv,     "→"sv,
-                                 "="sv,      "＝"sv,     "to"sv,     "in"sv};
+                                 "="sv,      "＝"sv,     ">"sv,      "＞"sv,     "to"sv,
+                                 "into"sv,   "in"sv,     "as"sv};
 
 // Whether a connector starts with this byte: most places in a query start none, and one look
 // spares comparing every connector there.
@@ -82,6 +90,9 @@ constexpr std::array<bool, 256> kStartsConnector = [] {
         starts[static_cast<unsigned char>(word.front())] = true;
     return starts;
 }();
+
+// What separates a number's groups of three digits.
+enum class Grouping { none, comma, blank };
 
 struct Operator {
     char32_t character;
@@ -104,7 +115,8 @@ constexpr std::array<Operator, 14> kOperators{{{'+', TokenKind::plus},
 
 class Lexer {
   public:
-    Lexer(std::string_view query, Lexed& result) : query_(query), result_(result) {
+    Lexer(std::string_view query, Lexed& result, LexOptions options)
+        : query_(query), options_(options), result_(result) {
         result_.tokens.clear();
         result_.numbers.clear();
         result_.readings.clear();
@@ -173,13 +185,18 @@ class Lexer {
             if (ascii && at_ > 0 && isAsciiLetter(query_[at_ - 1]))
                 continue;
             // "5 in" is five inches; "5 ft in m" asks for metres.
-            if (word == "in" && !previousIs({TokenKind::unit, TokenKind::close, TokenKind::half}))
+            if (ascii && namesUnit(word) &&
+                !previousIs({TokenKind::unit, TokenKind::close, TokenKind::half}))
                 continue;
             push(TokenKind::connector, at_, word.size());
             at_ += word.size();
             return true;
         }
         return false;
+    }
+
+    static bool namesUnit(std::string_view word) {
+        return Catalogue::instance().longestNameAt(word).length == word.size();
     }
 
     bool unitStartsAt(std::size_t at) const {
@@ -226,75 +243,130 @@ class Lexer {
         if (!mayStartNumber(pointAt(at_).value))
             return false;
         const std::size_t start = at_;
-        std::optional<Decimal> arabic;
-        Number inexact = 0;
-        bool exact = true;
-        if (!readArabic(arabic, inexact, exact))
+        std::optional<NumberWord> arabic = readArabic();
+        if (!arabic)
             return readChinese(start, std::nullopt);
-        if (!exact) {
-            pushNumber(start, {std::nullopt, inexact});
-            return true;
-        }
-        if (multiplierAt(at_) > 0)
-            return readChinese(start, arabic);
-        pushNumber(start, {arabic, 0});
+        if (arabic->exact && multiplierAt(at_) > 0)
+            return readChinese(start, arabic->exact); // "1.5万"
+        pushNumber(start, std::move(*arabic));
         return true;
     }
 
-    // Digits with an optional point and exponent: "5", "0.25", "．5", "1.5e3", "１２".
-    bool readArabic(std::optional<Decimal>& exactValue, Number& inexactValue, bool& exact) {
+    // Digits with an optional fraction and exponent: "5", "0.25", "．5", "1.5e3", "１２"; in
+    // thousands, "1,000,000" or "1 000 000"; in a decimal-comma locale "1,5" too, and "1,500"
+    // read as 1500 and then as 1.5. Nothing where no digit stands here.
+    std::optional<NumberWord> readArabic() {
         std::string digits;
-        std::size_t at = at_;
-        bool point = false;
-        bool anyDigit = false;
-        for (;;) {
-            const CodePoint c = pointAt(at);
-            if (at >= query_.size())
-                break;
-            if (const int digit = asciiDigit(c.value); digit >= 0) {
-                digits += char('0' + digit);
-                anyDigit = true;
-            } else if (isDecimalPoint(c.value) && !point) {
-                digits += '.';
-                point = true;
-            } else {
-                break;
-            }
-            at += c.length;
+        std::size_t at = readDigitRun(at_, digits);
+        Grouping grouping = Grouping::none;
+        int groups = 0;
+        if (!digits.empty() && digits.size() <= 3 && digits.front() != '0')
+            at = readGroups(at, digits, grouping, groups);
+        bool fraction = false;
+        if (const std::size_t separator = decimalSeparatorAt(at, grouping); separator > 0) {
+            digits += '.';
+            at = readDigitRun(at + separator, digits);
+            fraction = true;
         }
-        if (!anyDigit)
-            return false;
+        if (digits.find_first_not_of('.') == std::string::npos)
+            return std::nullopt;
+        // One comma and three digits: a thousands separator, or a decimal comma where the
+        // locale writes one.
+        std::string secondDigits;
+        if (options_.decimalComma && grouping == Grouping::comma && groups == 1 && !fraction)
+            secondDigits =
+                digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
         long exponent = 0;
-        if (at + 1 < query_.size() && (query_[at] == 'e' || query_[at] == 'E')) {
-            std::size_t e = at + 1;
-            const bool negative = query_[e] == '-';
-            if (query_[e] == '-' || query_[e] == '+')
-                ++e;
-            if (e < query_.size() && query_[e] >= '0' && query_[e] <= '9') {
-                for (; e < query_.size() && query_[e] >= '0' && query_[e] <= '9'; ++e)
-                    if (exponent < 100000)
-                        exponent = exponent * 10 + (query_[e] - '0');
-                if (negative)
-                    exponent = -exponent;
-                at = e;
-            }
-        }
+        at = readExponent(at, exponent);
         at_ = at;
-        exactValue = Decimal::fromDigits(digits);
-        if (exactValue) {
-            exactValue = exactValue->scaledByPowerOfTen(exponent);
-            return true;
+        if (std::optional<Decimal> exact = Decimal::fromDigits(digits)) {
+            NumberWord number{.exact = exact->scaledByPowerOfTen(exponent)};
+            if (!secondDigits.empty())
+                number.secondReading =
+                    Decimal::fromDigits(secondDigits)->scaledByPowerOfTen(exponent);
+            return number;
         }
         // Too long to keep exact: read as a box reads it.
-        exact = false;
         const ParseResult parsed = parseNumber(digits + "e" + std::to_string(exponent), ".");
         if (!parsed) {
             fail(at_, {Fault::outOfRange});
-            inexactValue = 0;
-            return true;
+            return NumberWord{};
         }
-        inexactValue = parsed.value;
-        return true;
+        return NumberWord{.value = parsed.value};
+    }
+
+    // Where the digits at `at`, ASCII or full-width, end; they are appended to `digits`.
+    std::size_t readDigitRun(std::size_t at, std::string& digits) const {
+        while (at < query_.size()) {
+            const CodePoint c = pointAt(at);
+            const int digit = asciiDigit(c.value);
+            if (digit < 0)
+                break;
+            digits += char('0' + digit);
+            at += c.length;
+        }
+        return at;
+    }
+
+    // Whether exactly three digits stand at `at`; it looks at four at most, so a long run of
+    // digits after a blank is not read twice.
+    bool threeDigitsAt(std::size_t at) const {
+        int count = 0;
+        for (; count < 4 && at < query_.size() && asciiDigit(pointAt(at).value) >= 0; ++count)
+            at += pointAt(at).length;
+        return count == 3;
+    }
+
+    // The groups of exactly three digits after a first group of one to three, each after the
+    // same separator ("1,000,000", "1 000 000"); returns where they end. A blank followed by
+    // something else ("1 2", "5 ft") ends the number as before.
+    std::size_t readGroups(std::size_t at, std::string& digits, Grouping& grouping,
+                           int& groups) const {
+        for (;;) {
+            const CodePoint c = pointAt(at);
+            const Grouping kind = c.value == ','          ? Grouping::comma
+                                  : isGroupBlank(c.value) ? Grouping::blank
+                                                          : Grouping::none;
+            if (kind == Grouping::none || (grouping != Grouping::none && kind != grouping))
+                return at;
+            const std::size_t group = at + c.length;
+            // Digits that start a unit's name (as "10¹⁰ 贝可" does) are the unit's, not a group.
+            if (!threeDigitsAt(group) || (kind == Grouping::blank && unitStartsAt(group)))
+                return at;
+            grouping = kind;
+            ++groups;
+            at = readDigitRun(group, digits);
+        }
+    }
+
+    // The bytes of a decimal separator at `at`, or 0: a point always; in a decimal-comma locale
+    // a comma before a digit too, unless commas group the number's thousands.
+    std::size_t decimalSeparatorAt(std::size_t at, Grouping grouping) const {
+        const CodePoint c = pointAt(at);
+        if (isDecimalPoint(c.value))
+            return c.length;
+        const bool decimalComma = options_.decimalComma && c.value == ',' &&
+                                  grouping != Grouping::comma &&
+                                  asciiDigit(pointAt(at + 1).value) >= 0;
+        return decimalComma ? 1 : 0;
+    }
+
+    // An exponent at `at`, "e3", "E-3", "e+3"; returns where it ends (at `at` where none).
+    std::size_t readExponent(std::size_t at, long& exponent) const {
+        if (at + 1 >= query_.size() || (query_[at] != 'e' && query_[at] != 'E'))
+            return at;
+        std::size_t e = at + 1;
+        const bool negative = query_[e] == '-';
+        if (query_[e] == '-' || query_[e] == '+')
+            ++e;
+        if (e >= query_.size() || query_[e] < '0' || query_[e] > '9')
+            return at;
+        for (; e < query_.size() && query_[e] >= '0' && query_[e] <= '9'; ++e)
+            if (exponent < 100000)
+                exponent = exponent * 10 + (query_[e] - '0');
+        if (negative)
+            exponent = -exponent;
+        return e;
     }
 
     // A Chinese numeral, or the rest of one that began with Arabic digits ("1.5万", "3千").
@@ -436,14 +508,15 @@ class Lexer {
     }
 
     std::string_view query_;
+    LexOptions options_;
     std::size_t at_ = 0;
     Lexed& result_;
 };
 
 } // namespace
 
-void lex(std::string_view query, Lexed& lexed) {
-    Lexer(query, lexed).run();
+void lex(std::string_view query, Lexed& lexed, LexOptions options) {
+    Lexer(query, lexed, options).run();
 }
 
 } // namespace hdb::query

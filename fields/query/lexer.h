@@ -1,5 +1,6 @@
-// The query's words: numbers (Arabic, full-width, Chinese numerals, 万 and 亿), 半, unit names,
-// operators, parentheses and connectors ("to", "换算成", "是多少"), each with its place.
+// The query's words: numbers (Arabic, full-width, grouped in thousands, Chinese numerals, 万 and
+// 亿), 半, unit names, operators, parentheses and connectors ("to", "as", ">", "换算成",
+// "是多少"), each with its place.
 #pragma once
 
 #include "fields/number.h"
@@ -30,6 +31,9 @@ struct Token {
 struct NumberWord {
     std::optional<Decimal> exact;
     Number value = 0;
+    // A second way to read it, for the query's second reading: "1,500" is 1500, and where the
+    // locale writes a decimal comma also 1.5.
+    std::optional<Decimal> secondReading;
 };
 
 // A fault and where it lies (a byte offset into the query).
@@ -50,9 +54,20 @@ struct Lexed {
     std::span<const int> units(const Token& token) const {
         return {readings.data() + token.detail, token.readings};
     }
+    bool hasSecondReading() const {
+        for (const NumberWord& number : numbers)
+            if (number.secondReading)
+                return true;
+        return false;
+    }
+};
+
+struct LexOptions {
+    // The locale writes a decimal comma: "1,5" is 1.5, and "1,500" is 1.5 as well as 1500.
+    bool decimalComma = false;
 };
 
 // Fills `lexed` with the words of `query`, reusing the storage it holds from an earlier query.
-void lex(std::string_view query, Lexed& lexed);
+void lex(std::string_view query, Lexed& lexed, LexOptions options = {});
 
 } // namespace hdb::query

@@ -335,7 +335,7 @@ std::vector<Answer> answer(std::string_view query, const QueryOptions& options) 
     thread_local Lexed lexed;
     if (lexed.tokens.capacity() > kTokensKept)
         lexed = Lexed{};
-    lex(query, lexed);
+    lex(query, lexed, {.decimalComma = options.decimalComma});
     if (lexed.error || !holdsNumber(lexed)) {
         std::vector<Answer> hits = findUnits(word);
         if (!hits.empty())
@@ -350,10 +350,12 @@ std::vector<Answer> answer(std::string_view query, const QueryOptions& options) 
     const std::vector<Reading>& readings = std::get<std::vector<Reading>>(read);
     for (const Reading& reading : readings) {
         const std::size_t before = answers.size();
+        // another reading takes the word for another unit of the same quantity
         const bool sharesQuantity =
-            std::count_if(readings.begin(), readings.end(), [&](const Reading& other) {
-                return other.page == reading.page && other.group == reading.group;
-            }) > 1;
+            std::any_of(readings.begin(), readings.end(), [&](const Reading& other) {
+                return other.page == reading.page && other.group == reading.group &&
+                       other.unit != reading.unit;
+            });
         try {
             answersFor(query, reading, options, sharesQuantity, answers);
         } catch (const std::exception&) { // ConversionError or OverflowError from a step

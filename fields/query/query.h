@@ -65,6 +65,8 @@ struct QueryOptions {
     // The boxes write true sizes too, so no answer differs from them: no classic digits are
     // worked out or shown beside an answer.
     bool boxesExact = false;
+    // The user's locale writes a decimal comma: "1,5" is 1.5, and "1,500" is 1.5 after 1500.
+    bool decimalComma = false;
 };
 
 // Every answer to `query`, the likeliest first; an empty list for a blank query. Never throws

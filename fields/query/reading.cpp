@@ -20,6 +20,10 @@ constexpr int kMaxNesting = 100;
 // What joins a unit word to the amount: the target after a connector, or a term or mix.
 enum class Joining { target, term };
 
+// Which reading of the numbers a reading takes: their first, or their second where they have
+// one ("1,500" in a decimal-comma locale).
+enum class NumberReading { first, second };
+
 struct Component {
     int unit = kScalar;
     Amount amount;
@@ -50,13 +54,14 @@ Amount exactly(std::uint32_t n) {
 
 class GroupReader {
   public:
-    // `preferred`: the unit a word that names several units of the group stands for (the
-    // imperial or the US gallon); -1 for the first of them.
+    // `numbers`: which reading of an ambiguous number ("1,500") to take. `preferred`: the unit a
+    // word that names several units of the group stands for (the imperial or the US gallon);
+    // -1 for the first of them.
     GroupReader(std::string_view query, const Lexed& lexed, int page, int group,
-                int preferred = -1)
+                NumberReading numbers, int preferred = -1)
         : query_(query), lexed_(lexed), tokens_(lexed.tokens), catalogue_(Catalogue::instance()),
           group_(catalogue_.group(page, group)), page_(page), groupIndex_(group),
-          preferred_(preferred) {}
+          numbers_(numbers), preferred_(preferred) {}
 
     Reading read() {
         Measure measure = sum(0);
@@ -225,10 +230,13 @@ class GroupReader {
 
     Amount numberOf(const Token& token) const {
         const NumberWord& number = lexed_.number(token);
-        if (number.exact) {
-            if (number.exact->integerDigits() > kMaxPowerOfTen + 1)
+        const std::optional<Decimal>& exact =
+            numbers_ == NumberReading::second && number.secondReading ? number.secondReading
+                                                                      : number.exact;
+        if (exact) {
+            if (exact->integerDigits() > kMaxPowerOfTen + 1)
                 fail(token.at, {Fault::outOfRange});
-            return Amount::of(*number.exact);
+            return Amount::of(*exact);
         }
         return *Amount::of(number.value);
     }
@@ -356,6 +364,7 @@ class GroupReader {
     const CatalogueGroup& group_;
     int page_;
     int groupIndex_;
+    NumberReading numbers_;
     int preferred_;
     std::size_t at_ = 0;
 };
@@ -399,20 +408,26 @@ std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
     }
     std::vector<Reading> readings;
     std::optional<QueryError> firstFault;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const bool again = groupReadBefore(units, i);
-        if (again && std::find(named.begin(), named.end(), units[i]) == named.end())
-            continue;
-        const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
-        try {
-            readings.push_back(
-                GroupReader(query, lexed, unit.page, unit.group, again ? units[i] : -1).read());
-        } catch (const Failure& failure) {
-            if (!firstFault)
-                firstFault = failure.error;
-        } catch (const std::exception&) { // a rule step beyond the number type's range
-            if (!firstFault)
-                firstFault = QueryError{0, {Fault::outOfRange}};
+    // Every group with the numbers' first reading, then again with their second, if any.
+    for (const NumberReading numbers : {NumberReading::first, NumberReading::second}) {
+        if (numbers == NumberReading::second && !lexed.hasSecondReading())
+            break;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool again = groupReadBefore(units, i);
+            if (again && std::find(named.begin(), named.end(), units[i]) == named.end())
+                continue;
+            const CatalogueUnit& unit = Catalogue::instance().unit(units[i]);
+            try {
+                readings.push_back(GroupReader(query, lexed, unit.page, unit.group, numbers,
+                                               again ? units[i] : -1)
+                                       .read());
+            } catch (const Failure& failure) {
+                if (!firstFault)
+                    firstFault = failure.error;
+            } catch (const std::exception&) { // a rule step beyond the number type's range
+                if (!firstFault)
+                    firstFault = QueryError{0, {Fault::outOfRange}};
+            }
         }
     }
     if (readings.empty())

@@ -22,8 +22,9 @@ struct Reading {
     std::size_t amountEnd = 0; // bytes: where the amount's text ends (before any connector)
 };
 
-// Every reading of the query, the likeliest first (one per quantity a word may stand for), or
-// the fault of the likeliest one when none holds.
+// Every reading of the query, the likeliest first (one per quantity a word may stand for, and
+// all of them again where a number may be read two ways), or the fault of the likeliest one
+// when none holds.
 std::variant<std::vector<Reading>, QueryError> readQuery(std::string_view query,
                                                          const Lexed& lexed);
 

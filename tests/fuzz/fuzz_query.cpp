@@ -1,10 +1,13 @@
 // Fuzz target for the query language: any bytes as a query. It checks what every answer list
 // must satisfy whatever the parser makes of the text: errors point inside it, a chosen answer
 // leads to boxes that exist on its page, and a conversion shows what its boxes would show for
-// the same typed text.
+// the same typed text; an error's text holds no control character raw. Each input is read
+// with a decimal point and again with a decimal comma.
 #include "fields/group.h"
 #include "fields/number_parser.h"
 #include "fields/query/query.h"
+#include "fields/query/shown_text.h"
+#include "fields/query/text_reading.h"
 #include "pages/pages.h"
 #include "pages/vocabulary.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -102,6 +105,17 @@ void checkError(std::string_view query, const Answer& answer) {
         !answer.focusField.empty())
         fail(where + " leads somewhere: page " + std::to_string(answer.page) + ", " +
              quoted(answer.sourceField) + ", " + quoted(answer.focusField));
+    for (const hdb::query::Language language :
+         {hdb::query::Language::chinese, hdb::query::Language::english}) {
+        const std::string text = hdb::query::errorText(answer, language);
+        for (std::size_t at = 0; at < text.size();) {
+            const hdb::query::CodePoint point = hdb::query::codePointAt(text, at);
+            if (hdb::query::shownEscaped(point.value))
+                fail(where + " writes the control character U+" +
+                     std::to_string(unsigned(point.value)) + " raw");
+            at += point.length;
+        }
+    }
 }
 
 void checkChoice(std::string_view query, const Answer& answer) {
@@ -140,13 +154,10 @@ void checkChoice(std::string_view query, const Answer& answer) {
         fail(where + " shows " + quoted(answer.value) + " but the boxes show " + quoted(shown));
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view query(reinterpret_cast<const char*>(data), size);
+void checkAnswers(std::string_view query, const hdb::query::QueryOptions& options) {
     std::vector<Answer> answers;
     try {
-        answers = hdb::query::answer(query);
+        answers = hdb::query::answer(query, options);
     } catch (const std::exception& error) {
         fail("answer(" + quoted(query) + ") threw: " + error.what());
     }
@@ -168,5 +179,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  std::to_string(int(answer.kind)));
         }
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view query(reinterpret_cast<const char*>(data), size);
+    checkAnswers(query, {});
+    checkAnswers(query, {.decimalComma = true});
     return 0;
 }

@@ -133,6 +133,19 @@ TEST_F(FindBoxTest, TakesFreeSpaceAndItsListMovesNothing) {
     EXPECT_EQ(placesOfOthers(window), before);
 }
 
+// Where the window's locale writes a decimal comma, "1,5" is 1.5 and "1,500" is answered as
+// 1500 and then as 1.5; under a point locale "1,500" is 1500 alone.
+TEST_F(FindBoxTest, ReadsNumbersAsTheLocaleWritesThem) {
+    MainWindow& german = open(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(lines(find(german, "1,5 m to cm")), QStringList{"1,5 m = 150 厘米（长度）"});
+    box(german)->setText("1,500 m to cm");
+    EXPECT_EQ(lines(box(german)),
+              (QStringList{"1,500 m = 150000 厘米（长度）", "1,500 m = 150 厘米（长度）"}));
+    MainWindow& chinese = open();
+    box(chinese)->setText("1,500 m to cm");
+    EXPECT_EQ(lines(box(chinese)), QStringList{"1,500 m = 150000 厘米（长度）"});
+}
+
 // Ctrl+F and F3 reach the box from anywhere; "/" only where it types nothing: a conversion field
 // drops it as ever, and a date picker keeps it.
 TEST_F(FindBoxTest, KeysThatReachTheBox) {
@@ -335,6 +348,13 @@ TEST(CommandLine, ReadsTheQueryAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(line.query, c.query);
         EXPECT_EQ(line.help, c.help);
         EXPECT_EQ(!line.error.isEmpty(), c.error) << line.error.toStdString();
+    }
+    // an error quotes what was typed with its control characters escaped
+    for (const QString& word : {QStringLiteral("--\x1b[A"), QStringLiteral("\u202E英寸")}) {
+        const QString error = parseCommandLine({"hengdubao", word}).error;
+        EXPECT_FALSE(error.contains(QChar(0x1B)) || error.contains(QChar(0x202E)))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains("\\e[A") || error.contains("U+202E英寸")) << error.toStdString();
     }
     EXPECT_TRUE(commandLineHelp().contains("--query"));
 }
