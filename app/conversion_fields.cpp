@@ -2,6 +2,7 @@
 // arrows, Home, End, Shift+Insert) and Tab are never filtered; Tab must reach the focus logic.
 #include "app/conversion_fields.h"
 
+#include "app/box_writing.h"
 #include "app/error_reporter.h"
 #include "app/field_context_menu.h"
 #include "app/number_field.h"
@@ -123,10 +124,33 @@ void ConversionFields::recomputeFrom(QLineEdit* edit) {
     BoundGroup& group = groups_[place->group];
     try {
         EditTexts texts(group.edits);
-        recomputeIfChanged(group.plan, place->field, texts, group.settled, separatorUtf8_);
+        if (recomputeIfChanged(group.plan, place->field, texts, group.settled, separatorUtf8_,
+                               writing_))
+            group.lastSender = place->field;
     } catch (const std::exception& error) {
         ErrorReporter::report(error);
     }
+}
+
+void ConversionFields::setWriting(const Writing& writing) {
+    writing_ = writing;
+    for (BoundGroup& group : groups_)
+        rewrite(group);
+}
+
+// The group again from its last sender's text, as the sender stands: a text that holds no
+// number, or one that fails, leaves the group as it is and says nothing.
+void ConversionFields::rewrite(BoundGroup& group) {
+    if (group.lastSender < 0)
+        return;
+    EditTexts texts(group.edits);
+    try {
+        recomputeGroup(group.plan, group.lastSender, texts, separatorUtf8_, writing_);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (int field = 0; field < int(group.edits.size()); ++field)
+        group.settled.settle(field, texts.text(field));
 }
 
 void ConversionFields::enterAsTyped(QLineEdit* edit, const QString& text) {
@@ -162,6 +186,11 @@ bool ConversionFields::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ContextMenu: {
         QMenu* menu = createFieldContextMenu(edit);
+        menu->addSeparator();
+        menu->addMenu(createWritingMenu(writing_, menu, [this](const Writing& writing) {
+            setWriting(writing);
+            emit writingChosen(writing);
+        }));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

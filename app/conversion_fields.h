@@ -38,6 +38,15 @@ class ConversionFields : public QObject {
     // separator, then the key release's recompute: every field of the group shows it.
     void enterAsTyped(QLineEdit* edit, const QString& text);
 
+    // How every group writes its other fields. A change rewrites each group from the field
+    // the user last entered a value into, so the boxes show the new way at once.
+    void setWriting(const Writing& writing);
+    const Writing& writing() const { return writing_; }
+
+  signals:
+    // The user chose another way of writing in a field's menu.
+    void writingChosen(const hdb::Writing& writing);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,6 +55,7 @@ class ConversionFields : public QObject {
         GroupPlan plan;
         std::vector<QLineEdit*> edits;
         SettledTexts settled;
+        int lastSender = -1; // the field the user last entered a value into
     };
     struct Place {
         int group = 0;
@@ -58,7 +68,10 @@ class ConversionFields : public QObject {
     // the changed text would: after the menu, the drop or the click that made it has returned.
     void recomputeSoon(NumberField* edit);
 
+    void rewrite(BoundGroup& group);
+
     std::vector<BoundGroup> groups_;
+    Writing writing_;
     QHash<const QObject*, Place> places_;
     QString separator_ = QStringLiteral(".");
     std::string separatorUtf8_ = ".";

@@ -99,6 +99,10 @@ void FindBox::setDecimalComma(bool decimalComma) {
     options_.decimalComma = decimalComma;
 }
 
+void FindBox::setBoxesExact(bool exact) {
+    options_.boxesExact = exact;
+}
+
 void FindBox::showAnswers(const QString& text) {
     if (text.isEmpty())
         return showRecentQueries();

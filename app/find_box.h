@@ -64,6 +64,9 @@ class FindBox : public QLineEdit {
     // Whether the user's numbers have a decimal comma: "1,5" is then 1.5, and "1,500" is
     // answered as 1500 and then as 1.5.
     void setDecimalComma(bool decimalComma);
+    // Whether the boxes write true sizes too: the list then says no classic digits beside an
+    // answer, for the boxes agree with it.
+    void setBoxesExact(bool exact);
 
   signals:
     // An answer the user chose: a conversion or a unit, never an error.

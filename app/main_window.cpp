@@ -5,6 +5,7 @@
 #include "app/about_dialog.h"
 #include "app/accessibility.h"
 #include "app/application.h"
+#include "app/box_writing.h"
 #include "app/banner_host.h"
 #include "app/conversion_fields.h"
 #include "app/date_span_panel.h"
@@ -79,7 +80,24 @@ MainWindow::MainWindow(std::unique_ptr<BannerHost> banner, Options options, QWid
     // The find box is the last stop of the panel, before the page's first field.
     QWidget::setTabOrder(findChild<QToolButton*>(kExitButtonName), findBox_);
     readLocale();
+    followWritingChoice();
     formCreate();
+}
+
+// The boxes write as the user last chose, kept in the settings where there are any; the find
+// list follows, so that it says the boxes' digits only where they differ.
+void MainWindow::followWritingChoice() {
+    if (options_.openSettings) {
+        writingSettings_ = options_.openSettings();
+        const Writing writing = readWriting(*writingSettings_);
+        fields_->setWriting(writing);
+        findBox_->setBoxesExact(writing.exact);
+    }
+    connect(fields_, &ConversionFields::writingChosen, this, [this](const Writing& writing) {
+        if (writingSettings_)
+            keepWriting(*writingSettings_, writing);
+        findBox_->setBoxesExact(writing.exact);
+    });
 }
 
 // The focus moves while the children go, after the fields' list has gone.

@@ -61,6 +61,7 @@ class MainWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void followWritingChoice();
     QWidget* createPanel();
     QToolButton* createToolButton(const QString& name, QWidget* panel);
     void createFindBox(QWidget* panel);
@@ -81,6 +82,7 @@ class MainWindow : public QWidget {
     PageControl* pageControl_ = nullptr;
     DateSpanPanel* dateSpan_ = nullptr;
     FindBox* findBox_ = nullptr;
+    std::unique_ptr<QSettings> writingSettings_; // where the boxes' way of writing is kept
     std::vector<std::vector<QLineEdit*>> pageFields_;
     bool closed_ = false;
     QMetaObject::Connection helpFollowsFocus_;

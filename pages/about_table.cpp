@@ -49,6 +49,11 @@ const WindowTexts& windowTexts() {
         .findListName = "查找结果",
         .findKeepRecent = "记住最近的查询",
         .findClearRecent = "清除最近的查询",
+        .writingMenu = "数字",
+        .writingClassic = "经典",
+        .writingExact = "精确：九位小数",
+        .writingDigits = "精确：有效数字",
+        .digitsCount = "%1 位",
     };
     return texts;
 }

@@ -48,6 +48,12 @@ struct WindowTexts {
     std::string_view findListName;    // what a screen reader calls the list of answers under it
     std::string_view findKeepRecent;  // the find box's menu: keep the queries chosen lately
     std::string_view findClearRecent; // the find box's menu: forget them
+    // The fields' menu: how the boxes write their values.
+    std::string_view writingMenu;    // its submenu
+    std::string_view writingClassic; // each box from the hub's text, the pages' own constants
+    std::string_view writingExact;   // every box from the true sizes, nine decimals
+    std::string_view writingDigits;  // every box from the true sizes, so many significant digits
+    std::string_view digitsCount;    // one of those counts, "%1" the number
 };
 
 const WindowTexts& windowTexts();
