@@ -2,6 +2,7 @@
 // text items of text_boundaries.
 #include "app/accessible_field.h"
 
+#include "app/spoken_number.h"
 #include "app/text_boundaries.h"
 
 #include <QFontMetrics>
@@ -28,6 +29,10 @@ QLineEdit* FieldAccessible::field() const {
 QString FieldAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value && !field()->text().isEmpty())
         return field()->text();
+    // A value with an exponent is also said in words, before the quantity.
+    if (t == QAccessible::Description && holdsExponent(field()->text()))
+        return spokenExponents(field()->text()) + QStringLiteral("，") +
+               QAccessibleWidget::text(t);
     return QAccessibleWidget::text(t); // named by its unit, described by its quantity
 }
 

@@ -7,6 +7,7 @@
 #include "app/list_placement.h"
 #include "app/readable_colour.h"
 #include "app/recent_queries.h"
+#include "app/spoken_number.h"
 #include "app/table_widgets.h"
 #include "pages/about_table.h"
 
@@ -122,10 +123,13 @@ void FindBox::showRecentQueries() {
 }
 
 // Each line's text is its accessible name too, so a screen reader reads a recent query as it
-// reads an answer.
+// reads an answer; a number with an exponent is named in words ("1乘10的负15次方").
 void FindBox::fillList(const QStringList& lines) {
     list_->clear();
     list_->addItems(lines);
+    for (int row = 0; row < list_->count(); ++row)
+        if (holdsExponent(lines[row]))
+            list_->item(row)->setData(Qt::AccessibleTextRole, spokenExponents(lines[row]));
     list_->setCurrentRow(-1); // Down reaches the first line, Enter chooses it
     if (lines.isEmpty())
         closeList();

@@ -27,7 +27,9 @@ QUIET, LONGEST = 1.0, 8.0
 FIND_BOX = '查找单位或换算'
 # Queries typed into it, in letters that any keyboard map types: a unit found, a conversion
 # and an error.
-FIND_QUERIES = ['inch', '5 ft 11 in to cm', '5 xyz']
+FIND_QUERIES = ['inch', '5 ft 11 in to cm', '5 xyz', '1 fm to m']
+# An answer with an exponent must be heard as a power of ten, not spelt out as written.
+SPOKEN_EXPONENT = '1乘10的负15次方'
 
 
 class OrcaLog:
@@ -152,6 +154,8 @@ def find_answer(app, step, problems, query):
     # Orca ends the line with its full stop, which heard_whole takes for a decimal point.
     if not any(answers[0] in s for s in said):
         problems.append(f'Down: the answer {answers[0]!r} not heard whole in {said}')
+    if query == '1 fm to m' and not any(SPOKEN_EXPONENT in s for s in said):
+        problems.append(f'Down: {SPOKEN_EXPONENT!r} not heard in {said}')
     step('Escape', 'Escape')
 
 

@@ -4,9 +4,11 @@
 #include "app/error_reporter.h"
 #include "app/find_box.h"
 #include "app/main_window.h"
+#include "app/spoken_number.h"
 #include "tests/widgets/recording_banner.h"
 #include "tests/widgets/widget_checks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -129,6 +131,39 @@ TEST_F(BoxWriting, ClassicExactOrSignificantDigitsKeptOverARestart) {
     restart();
     type("edMile", "1");
     EXPECT_EQ(text("edFeet"), "5279.129");
+}
+
+// A value with an exponent is heard as a power of ten, in a box and in the find list.
+TEST(SpokenNumber, ExponentsInWords) {
+    const std::pair<QString, QString> cases[] = {
+        {"1E-15", "1乘10的负15次方"},
+        {"-1.602176634E-19 焦", "-1.602176634乘10的负19次方 焦"},
+        {"6,5E20", "6,5乘10的20次方"},
+        {"1 fm = 1E-15 米（经典：0）", "1 fm = 1乘10的负15次方 米（经典：0）"},
+        {"1.5 E", "1.5 E"},
+        {"英尺E1", "英尺E1"}, // no digit before the E: no number
+        {"453.59237", "453.59237"},
+    };
+    for (const auto& [text, spoken] : cases) {
+        EXPECT_EQ(spokenExponents(text), spoken) << text.toStdString();
+        EXPECT_EQ(holdsExponent(text), text != spoken) << text.toStdString();
+    }
+}
+
+TEST_F(BoxWriting, ExponentsAreSaidInWords) {
+    restart();
+    choose("edM", {"数字", "精确：九位小数"});
+    type("edMM", "0.0000001");
+    QAccessibleInterface* metres = QAccessible::queryAccessibleInterface(field("edM"));
+    ASSERT_NE(metres, nullptr);
+    EXPECT_EQ(metres->text(QAccessible::Value), "1E-10");
+    EXPECT_EQ(metres->text(QAccessible::Description), "1乘10的负10次方，长度");
+    firstFound("1 fm to m");
+    auto* find = child<FindBox>(window.get(), "edFind");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find->list());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "1 fm = 1乘10的负15次方 米（长度）");
 }
 
 // In a decimal-comma locale the exact boxes write the locale's separator.
