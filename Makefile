@@ -272,7 +272,7 @@ units: build
 
 # The README's screenshots of every tab and the About dialog, and one tab at 200% scaling; then
 # the same in a dark palette, handed over by qt6ct as on a desktop (docs/dark-desktop).
-SCREENSHOT_PACKAGES := qt6ct
+SCREENSHOT_PACKAGES := qt6ct imagemagick openbox xdotool xvfb
 screenshots: build
 	@$(MAKE) deps PACKAGES="$(SCREENSHOT_PACKAGES)"
 	./$(BUILD)/tools/replay/hengdubao-replay docs/screenshots.replay
@@ -281,6 +281,8 @@ screenshots: build
 	sed 's|docs/screenshots/|docs/screenshots/dark/|' docs/screenshots.replay | \
 	  QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$(CURDIR)/docs/dark-desktop \
 	  ./$(BUILD)/tools/replay/hengdubao-replay
+	$(MAKE) test-locales
+	tools/writing-screenshots.sh $(BUILD)/app/hengdubao docs/screenshots/writing
 
 # The Windows release in BUILD_WINDOWS: hengdubao-VERSION-win64.zip and hengdubao-VERSION-setup.exe.
 # The first run builds Qt for Windows (half an hour or more on two cores), later runs reuse it.
