@@ -150,8 +150,11 @@ void checkChoice(std::string_view query, const Answer& answer) {
     } catch (const std::exception&) {
         fail(where + " shows " + quoted(answer.value) + " where the boxes report an error");
     }
-    if (shown != answer.value)
-        fail(where + " shows " + quoted(answer.value) + " but the boxes show " + quoted(shown));
+    // An answer at true sizes says the boxes' digits beside it where they differ.
+    const std::string& boxes = answer.classicValue.empty() ? answer.value : answer.classicValue;
+    if (shown != boxes)
+        fail(where + " gives the boxes' digits as " + quoted(boxes) + " but the boxes show " +
+             quoted(shown));
 }
 
 void checkAnswers(std::string_view query, const hdb::query::QueryOptions& options) {
@@ -186,6 +189,7 @@ void checkAnswers(std::string_view query, const hdb::query::QueryOptions& option
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view query(reinterpret_cast<const char*>(data), size);
     checkAnswers(query, {});
-    checkAnswers(query, {.decimalComma = true});
+    checkAnswers(query, {.classic = true, .decimalComma = true});
+    checkAnswers(query, {.digits = 4});
     return 0;
 }
