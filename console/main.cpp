@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     case Action::answer: {
         hdb::query::QueryOptions options = arguments.options;
         options.decimalComma = prefersDecimalComma();
+        options.fullValues = arguments.format == Format::json; // "value" beside "amount"
         if (arguments.query)
             finish(answerOne(*arguments.query, arguments.format, options, language));
         if (inputIsTerminal())

@@ -297,10 +297,12 @@ std::string formatSignificant(Number x, int digits, std::string_view separator) 
 std::string formatAnswer(Number x, std::string_view separator) {
     using std::fabs;
     constexpr int kExponentFormDigits = 10;
+    // Nine decimals are off by at most half the ninth decimal (or half the eighteenth digit),
+    // which misleads only below a millionth; the general form keeps fifteen digits.
     const std::string shown = formatValue(x, DisplayFormat{.separator = separator});
     const Number ax = fabs(x);
-    if (ax >= powerOfTen(kSignificantDigits))
-        return shown; // the general form keeps fifteen digits already
+    if (ax >= powerOfTen(-6))
+        return shown;
     const ParseResult back = parseNumber(shown, separator);
     if (back && fabs(back.value - x) * 1000 <= ax)
         return shown;

@@ -171,21 +171,26 @@ int Catalogue::groupIndex(const CatalogueUnit& unit) const {
 }
 
 void Catalogue::addPrefixedUnits(const std::map<std::string_view, int>& byBox) {
+    // Each prefix's step, read once: the same few serve every unit.
+    std::vector<Rule> prefixSteps;
+    for (const pages::Prefix& prefix : pages::siPrefixes()) {
+        const std::string& literal =
+            powerLiterals_.emplace_back("1E" + std::to_string(prefix.power));
+        prefixSteps.push_back(Rule{mul(literal)});
+    }
     for (const pages::PrefixedUnit& row : pages::prefixedUnits()) {
         const auto over = byBox.find(row.box);
         if (over == byBox.end())
             throw std::logic_error("a prefixed unit names an unknown unit " +
                                    std::string(row.box));
-        const CatalogueUnit& base = units_[std::size_t(over->second)];
-        for (const pages::Prefix& prefix : pages::siPrefixes()) {
-            std::string name = std::string(prefix.symbol) + std::string(row.symbol);
+        const CatalogueUnit base = units_[std::size_t(over->second)]; // units_ grows below
+        for (std::size_t p = 0; p < pages::siPrefixes().size(); ++p) {
+            std::string name = std::string(pages::siPrefixes()[p].symbol) + std::string(row.symbol);
             if (walk(exact_, name, false).length == name.size())
                 continue; // a word of its own already: km, mbar, Gs
-            const std::string& literal =
-                powerLiterals_.emplace_back("1E" + std::to_string(prefix.power));
             // The prefix's step, then the unit's own way into its box.
-            const Rule toBox = base.toBox ? Rule{mul(literal)}.followedBy(*base.toBox)
-                                          : Rule{mul(literal)};
+            const Rule toBox =
+                base.toBox ? prefixSteps[p].followedBy(*base.toBox) : prefixSteps[p];
             CatalogueUnit unit = base;
             unit.ownBox = false;
             unit.toBox = &prefixRules_.emplace_back(toBox);

@@ -284,7 +284,8 @@ void answersFor(std::string_view query, const Reading& reading, const QueryOptio
         std::string classic = compared ? shownIn(target, boxTexts[i]) : std::string();
         Shown shown{.source = source, .amountText = &amountText};
         if (options.classic) {
-            shown.fullValue = classic;
+            if (options.fullValues)
+                shown.fullValue = classic;
             shown.value = std::move(classic);
         } else {
             const Number value = outOfBase(target, inBase);
@@ -295,7 +296,8 @@ void answersFor(std::string_view query, const Reading& reading, const QueryOptio
                 shown.classicValue = std::move(classic);
             if (options.digits > 0)
                 shown.value = formatSignificant(value, options.digits);
-            shown.fullValue = formatSignificant(value, kMostSignificantDigits);
+            if (options.fullValues)
+                shown.fullValue = formatSignificant(value, kMostSignificantDigits);
         }
         addAnswer(reading, left, targets[i], std::move(shown), answers);
     }

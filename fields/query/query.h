@@ -35,9 +35,10 @@ struct Answer {
     std::string value;
     std::string unit;
     std::string quantity; // "长度"
-    // The value with eighteen significant digits ("453.59237", "0.333333333333333333"), and,
-    // where an answer at true sizes differs from what the boxes show, the boxes' text
-    // ("453.514739229"); empty where they agree or the answer is the boxes' own.
+    // The value with eighteen significant digits ("453.59237", "0.333333333333333333"; only
+    // where QueryOptions::fullValues asks for it), and, where an answer at true sizes differs
+    // from what the boxes show, the boxes' text ("453.514739229"); empty where they agree or the
+    // answer is the boxes' own.
     std::string fullValue;
     std::string classicValue;
 
@@ -65,6 +66,9 @@ struct QueryOptions {
     // The boxes write true sizes too, so no answer differs from them: no classic digits are
     // worked out or shown beside an answer.
     bool boxesExact = false;
+    // Each answer's value with eighteen significant digits too (Answer::fullValue), for those
+    // who show it.
+    bool fullValues = false;
     // The user's locale writes a decimal comma: "1,5" is 1.5, and "1,500" is 1.5 after 1500.
     bool decimalComma = false;
 };

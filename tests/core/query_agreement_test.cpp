@@ -111,7 +111,8 @@ TEST(QueryAgreement, AnswersAreAtTrueSizesBesideTheBoxes) {
                         const Number expected =
                             atTrueSizes(parseNumber(amount, ".").value, from, to);
                         bool found = false;
-                        for (const query::Answer& answer : query::answer(query)) {
+                        for (const query::Answer& answer :
+                             query::answer(query, {.fullValues = true})) {
                             if (answer.sourceField != from.name)
                                 continue;
                             found = true;

@@ -214,7 +214,7 @@ TEST(QueryOptions, ClassicOrSignificantDigits) {
     EXPECT_EQ(answer("1 lb in g", {.classic = true}).front().text,
               "1 lb = 453.514739229 克（质量）");
     EXPECT_EQ(answer("1 fm to m", {.classic = true}).front().value, "0");
-    const Answer pound = answer("1 lb in g", {.digits = 4}).front();
+    const Answer pound = answer("1 lb in g", {.digits = 4, .fullValues = true}).front();
     EXPECT_EQ(pound.value, "453.6");
     EXPECT_EQ(pound.fullValue, "453.59237");
     EXPECT_EQ(pound.classicValue, "453.514739229");
