@@ -23,7 +23,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 const contentHash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
 // The page's modules in the order their imports need them; main.js starts the page.
-const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'find.js', 'main.js'];
+const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'kept.js', 'find.js', 'settings.js', 'main.js'];
 const template = read(pageDir, 'index.html');
 const style = read(pageDir, 'style.css');
 const description = '衡度宝：单位换算。时间、长度、面积、体积、容积、质量、速度、温度、压强等十六类，' +
