@@ -80,10 +80,10 @@ export function bindFind(box, list, status, loading, go) {
       option.textContent = answer.text;
       // For touch: copies as Ctrl+C does. A picture, not a control: an option's parts are no
       // controls of their own, and the keyboard and a screen reader have Ctrl+C.
-      const copyButton = document.createElement('span');
-      Object.assign(copyButton, { className: 'copy', title: '复制' });
-      copyButton.setAttribute('aria-hidden', 'true');
-      option.append(copyButton);
+      const copyPicture = document.createElement('span');
+      Object.assign(copyPicture, { className: 'copy', title: '复制' });
+      copyPicture.setAttribute('aria-hidden', 'true');
+      option.append(copyPicture);
       return option;
     }));
     setActive(-1);
