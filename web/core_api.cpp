@@ -54,6 +54,15 @@ HDB_EXPORT const char* hdb_key_release(int page, int group, int field, const cha
     return answer(session().keyRelease(page, group, field, text, separator));
 }
 
+// How the boxes write from now on: classic (exact 0), or the true sizes with nine decimals
+// (significantDigits 0) or so many significant digits; the groups typed into are written
+// again at once. Answers {"writes":[[page,group,field,"text"],...]} (see session.h).
+HDB_EXPORT const char* hdb_set_writing(int exact, int significantDigits, const char* separator) {
+    const hdb::Writing writing{.exact = exact != 0,
+                               .significantDigits = exact != 0 ? significantDigits : 0};
+    return answer(session().setWriting(writing, separator));
+}
+
 // Whether a typed character may enter a field (see key_filter.h).
 HDB_EXPORT int hdb_key_admits(unsigned typed, unsigned separator, int insertsAtStart) {
     return hdb::keyFilterAdmits(char32_t(typed), char32_t(separator), insertsAtStart != 0);
@@ -74,9 +83,12 @@ HDB_EXPORT const char* hdb_date_span(int fromYear, int fromMonth, int fromDay, i
     return answer(json.text());
 }
 
-// The find box's answers to `text` (see query_json.h).
-HDB_EXPORT const char* hdb_query(const char* text) {
-    return answer(hdb::web::queryJson(text));
+// The find box's answers to `text` (see query_json.h): `boxesExact` where the boxes write true
+// sizes (no classic digits beside an answer), `decimalComma` where the browser's language
+// writes one ("1,5" is 1.5).
+HDB_EXPORT const char* hdb_query(const char* text, int boxesExact, int decimalComma) {
+    return answer(hdb::web::queryJson(
+        text, {.boxesExact = boxesExact != 0, .decimalComma = decimalComma != 0}));
 }
 
 } // extern "C"

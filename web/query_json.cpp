@@ -1,7 +1,6 @@
 // The query language's answers to JSON, member for member as fields/query/query.h has them.
 #include "web/query_json.h"
 
-#include "fields/query/query.h"
 #include "fields/query/json_writer.h"
 
 namespace hdb::web {
@@ -21,10 +20,10 @@ std::string_view kindName(query::AnswerKind kind) {
 
 } // namespace
 
-std::string queryJson(std::string_view text) {
+std::string queryJson(std::string_view text, const query::QueryOptions& options) {
     JsonWriter json;
     json.beginArray();
-    for (const query::Answer& answer : query::answer(text)) {
+    for (const query::Answer& answer : query::answer(text, options)) {
         json.beginObject()
             .member("kind", kindName(answer.kind))
             .member("text", answer.text)
@@ -33,7 +32,10 @@ std::string queryJson(std::string_view text) {
             .member("amountText", answer.amountText)
             .member("focusField", answer.focusField)
             .member("position", answer.position)
-            .endObject();
+            .member("value", answer.value);
+        if (!answer.classicValue.empty())
+            json.member("classic", answer.classicValue);
+        json.endObject();
     }
     json.endArray();
     return json.text();

@@ -64,6 +64,7 @@ void Session::reset() {
         for (GroupState& group : groups) {
             group.texts = group.startTexts;
             group.settled = SettledTexts(group.startTexts);
+            group.lastSender = -1;
         }
 }
 
@@ -79,12 +80,42 @@ std::string Session::keyRelease(int page, int group, int field, std::string_view
     RecordingTexts texts(state.texts);
     try {
         const bool recomputed =
-            recomputeIfChanged(state.plan, field, texts, state.settled, separator);
+            recomputeIfChanged(state.plan, field, texts, state.settled, separator, writing_);
+        if (recomputed)
+            state.lastSender = field;
         return answer(recomputed, texts.writes(), nullptr);
     } catch (const std::exception& error) {
         const std::string message = shownMessage(error.what());
         return answer(true, texts.writes(), &message);
     }
+}
+
+std::string Session::setWriting(const Writing& writing, std::string_view separator) {
+    writing_ = writing;
+    JsonWriter json;
+    json.beginObject().key("writes").beginArray();
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        for (std::size_t group = 0; group < pages_[page].size(); ++group) {
+            GroupState& state = pages_[page][group];
+            if (state.lastSender < 0)
+                continue;
+            // Written into a copy: a recompute that fails part way leaves the group whole.
+            std::vector<std::string> rewritten = state.texts;
+            RecordingTexts texts(rewritten);
+            try {
+                recomputeGroup(state.plan, state.lastSender, texts, separator, writing_);
+            } catch (const std::exception&) {
+                continue;
+            }
+            state.texts = std::move(rewritten);
+            for (const auto& [field, text] : texts.writes()) {
+                state.settled.settle(field, text);
+                json.beginArray().value(int(page)).value(int(group)).value(field).value(text);
+                json.endArray();
+            }
+        }
+    json.endArray().endObject();
+    return json.text();
 }
 
 } // namespace hdb::web

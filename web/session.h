@@ -26,14 +26,22 @@ class Session {
     std::string keyRelease(int page, int group, int field, std::string_view text,
                            std::string_view separator);
 
+    // How every recompute writes from now on (classic unless told). Each group that a key
+    // release recomputed is written again at once from the field last typed into, as it stands,
+    // as the desktop window does when its user chooses; a group whose text fails stays as it
+    // is. Answers JSON: {"writes":[[page,group,field,"text"],...]}.
+    std::string setWriting(const Writing& writing, std::string_view separator);
+
   private:
     struct GroupState {
         GroupPlan plan;
         std::vector<std::string> startTexts;
         std::vector<std::string> texts;
         SettledTexts settled;
+        int lastSender = -1; // the field whose key release last recomputed the group
     };
     std::vector<std::vector<GroupState>> pages_;
+    Writing writing_;
 };
 
 } // namespace hdb::web

@@ -11,6 +11,10 @@
 namespace hdb::web {
 namespace {
 
+// The counts of significant digits the boxes may be written with, as the desktop's menu offers.
+constexpr int kFewestOfferedDigits = 4;
+constexpr int kMostOfferedDigits = 18;
+
 void writePosition(JsonWriter& json, std::string_view name, int left, int top) {
     json.key(name).beginArray().value(left).value(top).endArray();
 }
@@ -177,6 +181,18 @@ void writeAbout(JsonWriter& json) {
         .member("aboutName", window.aboutName)
         .member("aboutHint", window.aboutHint)
         .member("tabsName", window.tabsName)
+        .member("findKeepRecent", window.findKeepRecent)
+        .member("findClearRecent", window.findClearRecent)
+        .member("writingMenu", window.writingMenu)
+        .member("writingClassic", window.writingClassic)
+        .member("writingExact", window.writingExact)
+        .member("writingDigits", window.writingDigits)
+        .member("digitsCount", window.digitsCount)
+        .key("digitsOffered")
+        .beginArray()
+        .value(kFewestOfferedDigits)
+        .value(kMostOfferedDigits)
+        .endArray()
         .endObject();
 }
 

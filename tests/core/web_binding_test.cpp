@@ -97,6 +97,31 @@ TEST(WebSession, StartTextsCountAsSettledAndResetRestoresThem) {
               R"({"recomputed":false,"writes":[],"error":null})");
 }
 
+// A change of writing rewrites each group typed into from the field last typed into, and only
+// those; later key releases write the new way; a group whose text fails is left as it is.
+TEST(WebSession, WritingRewritesTheGroupsTypedInto) {
+    Session session;
+    constexpr int kLengthPage = 1, kMetre = 0, kRul = 8; // edM, edRul in tab order
+    session.keyRelease(kLengthPage, 0, kRul, "5.3", ".");
+    const std::string exact = session.setWriting({.exact = true}, ".");
+    EXPECT_EQ(exact.rfind(R"({"writes":[[1,0,0,"1.766666667"],)", 0), 0u) << exact;
+    EXPECT_EQ(exact.find(R"([1,0,8,)"), std::string::npos) << exact; // the sender stays
+    EXPECT_NE(exact.find(R"([1,0,10,"53"])"), std::string::npos) << exact; // 寸: no 53.00000001
+    EXPECT_EQ(exact.find(R"([0,)"), std::string::npos) << exact; // the time tab untouched
+
+    const std::string digits = session.setWriting({.exact = true, .significantDigits = 4}, ".");
+    EXPECT_NE(digits.find(R"([1,0,0,"1.767"])"), std::string::npos) << digits;
+    EXPECT_NE(session.keyRelease(kLengthPage, 0, kMetre, "2", ".").find(R"([8,"6"])"),
+              std::string::npos);
+    const std::string classic = session.setWriting({}, ".");
+    EXPECT_NE(classic.find(R"([1,0,8,"6"])"), std::string::npos) << classic;
+
+    session.keyRelease(kLengthPage, 0, kMetre, "1..", ".");
+    EXPECT_EQ(session.setWriting({.exact = true}, "."), R"({"writes":[]})");
+    session.reset();
+    EXPECT_EQ(session.setWriting({}, "."), R"({"writes":[]})");
+}
+
 // The find box's answers: every member the page acts on, in the order the page reads them.
 TEST(WebQuery, AnswersAsTheFindListShowsThem) {
     struct Case {
@@ -108,12 +133,29 @@ TEST(WebQuery, AnswersAsTheFindListShowsThem) {
         {" \t ", "[]"},
         {"1.5米 to 厘米",
          R"([{"kind":"conversion","text":"1.5米 = 150 厘米（长度）","page":1,"sourceField":"edM",)"
-         R"("amountText":"1.5","focusField":"edCm","position":0}])"},
+         R"("amountText":"1.5","focusField":"edCm","position":0,"value":"150"}])"},
         {"英寸", R"([{"kind":"unit","text":"英寸（长度）— “长度”页","page":1,"sourceField":"",)"
-                 R"("amountText":"","focusField":"edInch","position":0}])"},
+                 R"("amountText":"","focusField":"edInch","position":0,"value":""}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(queryJson(c.query), c.json) << c.query;
+}
+
+// Where the boxes would show other digits, the answer carries them beside its own, unless the
+// boxes write true sizes too; the browser's decimal comma reads "1,5" as one and a half.
+TEST(WebQuery, ClassicDigitsBesideTrueSizesAndTheDecimalComma) {
+    const std::string classic = queryJson("1 英磅 to 克");
+    EXPECT_NE(classic.find(R"("text":"1 英磅 = 453.59237 克（经典：453.514739229）")"),
+              std::string::npos)
+        << classic;
+    EXPECT_NE(classic.find(R"("value":"453.59237","classic":"453.514739229"})"),
+              std::string::npos)
+        << classic;
+    const std::string exact = queryJson("1 英磅 to 克", {.boxesExact = true});
+    EXPECT_NE(exact.find(R"("text":"1 英磅 = 453.59237 克（质量）")"), std::string::npos) << exact;
+    EXPECT_EQ(exact.find("classic"), std::string::npos) << exact;
+    EXPECT_NE(queryJson("1,5米 to 厘米", {.decimalComma = true}).find(R"("value":"150")"),
+              std::string::npos);
 }
 
 // An error goes nowhere and says where its fault lies; the query's own quotes and backslashes,
@@ -122,7 +164,7 @@ TEST(WebQuery, ErrorsGoNowhereAndKeepTheQuerysQuotes) {
     const std::string error = queryJson("xyz\"\\");
     EXPECT_EQ(error.rfind(R"([{"kind":"error","text":"第1个字：)", 0), 0u) << error;
     EXPECT_NE(error.find(R"(","page":-1,"sourceField":"","amountText":"","focusField":"",)"
-                         R"("position":1}])"),
+                         R"("position":1,"value":""}])"),
               std::string::npos)
         << error;
     EXPECT_EQ(error.find(R"(z"\)"), std::string::npos) << error;

@@ -21,6 +21,11 @@ export async function loadCore(source) {
       JSON.parse(call('hdb_key_release', 'string',
         ['number', 'number', 'number', 'string', 'string'],
         [page, group, field, text, separator])),
+    // How the boxes write: {exact, digits} (digits 0 for nine decimals); answers {writes:
+    // [[page, group, field, text]...]}, the groups typed into written again.
+    setWriting: ({ exact, digits }, separator) =>
+      JSON.parse(call('hdb_set_writing', 'string', ['number', 'number', 'string'],
+        [exact ? 1 : 0, digits, separator])),
     keyAdmits: (typed, separator, atStart) =>
       call('hdb_key_admits', 'number', ['number', 'number', 'number'],
         [typed, separator, atStart ? 1 : 0]) !== 0,
@@ -29,7 +34,10 @@ export async function loadCore(source) {
       JSON.parse(call('hdb_date_span', 'string',
         ['number', 'number', 'number', 'number', 'number', 'number', 'string', 'string'],
         [...from, ...to, shortDate, separator])),
-    // [{kind, text, page, sourceField, amountText, focusField, position}]: the find box's answers.
-    query: (text) => JSON.parse(call('hdb_query', 'string', ['string'], [text])),
+    // [{kind, text, page, sourceField, amountText, focusField, position, value, classic?}]: the
+    // find box's answers; boxesExact where the boxes write true sizes, decimalComma where the
+    // language writes one.
+    query: (text, { boxesExact, decimalComma }) => JSON.parse(call('hdb_query', 'string',
+      ['string', 'number', 'number'], [text, boxesExact ? 1 : 0, decimalComma ? 1 : 0])),
   };
 }

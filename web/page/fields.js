@@ -31,8 +31,11 @@ function typedCharacter(event) {
 export function bindFields(loading, report) {
   let core = null;
   const inputs = [];
+  // How the boxes write ({exact, digits}), handed to the core once it has come.
+  let writing = { exact: false, digits: 0 };
   loading.then((loaded) => {
     core = loaded;
+    core.setWriting(writing, decimalSeparator);
     for (const input of inputs) input.readOnly = false;
   });
   const separatorCode = decimalSeparator.codePointAt(0);
@@ -121,6 +124,21 @@ export function bindFields(loading, report) {
     if (!place || core === null) return;
     place.input.value = text.replace('.', decimalSeparator); // as the full stop key would type it
     recompute(place.input, place.page, place.group, place.field);
+  };
+  // Another way of writing: every group typed into is written again, from the box last typed
+  // into, as on the desktop.
+  bind.setWriting = (chosen) => {
+    writing = chosen;
+    if (core === null) return;
+    const written = [];
+    for (const [page, group, field, text] of core.setWriting(writing, decimalSeparator).writes) {
+      const input = pages[page]?.[group]?.[field];
+      if (!input) continue;
+      input.value = text;
+      input.setSelectionRange(0, 0);
+      written.push(input);
+    }
+    refreshAllShortened(written);
   };
   return bind;
 }

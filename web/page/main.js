@@ -7,6 +7,8 @@ import { bindFields } from './fields.js';
 import { buildDateSpan } from './date_span.js';
 import { createAboutDialog, createErrorDialog } from './dialogs.js';
 import { bindFind } from './find.js';
+import { readWriting } from './kept.js';
+import { createSettingsDialog } from './settings.js';
 import { forgetFieldMetrics, refreshAllShortened } from './shortened.js';
 
 // The single file carries the module's bytes inline; the hosted site's head started the
@@ -77,6 +79,8 @@ async function start() {
   document.getElementById('tabs').setAttribute('aria-label', tables.window.tabsName);
   const { tabs, sheets } = buildTabs(tables, document.getElementById('tabs'), document.getElementById('sheets'));
   const bind = bindFields(core, createErrorDialog(document.getElementById('error')));
+  const writing = readWriting(tables.window.digitsOffered);
+  bind.setWriting(writing);
   const filled = new Set();
   const fill = (index) => {
     if (filled.has(index)) return;
@@ -98,13 +102,19 @@ async function start() {
     target?.focus();
     target?.select();
   };
-  const found = bindFind(document.getElementById('find'), document.getElementById('find-list'),
+  const find = bindFind(document.getElementById('find'), document.getElementById('find-list'),
     document.getElementById('find-status'), core, go);
+  find.setBoxesExact(writing.exact);
   // For the figures: when the first tab first takes edits.
   core.then(() => { window.hengdubaoUsableAt = performance.now(); });
   await nextTask();
   createAboutDialog(document.getElementById('about'), document.getElementById('about-button'),
     tables.about, tables.window);
+  createSettingsDialog(document.getElementById('settings'), document.getElementById('settings-button'),
+    tables.window, writing, (chosen) => {
+      bind.setWriting(chosen);
+      find.setBoxesExact(chosen.exact);
+    });
   for (let index = 1; index < sheets.length; ++index) {
     await nextTask();
     fill(index);
@@ -116,7 +126,7 @@ async function start() {
   };
   new ResizeObserver(refreshAll).observe(document.body);
   await core;
-  await found; // a link's query answered
+  await find.loaded; // a link's query answered
   document.body.classList.add('ready');
   window.hengdubaoReadyAt = performance.now(); // for the tests and the figures: all fields stand
   // The hosted site keeps working offline: its service worker keeps every file it fetched.

@@ -1,5 +1,6 @@
 // WCAG 2.1 A and AA by axe-core, in one engine: every tab in the desktop arrangement and in a
-// phone's column, with the find box's list open, with each dialog open, in the light and the dark colour scheme and, where the
+// phone's column, with the find box's list open (answers, and recent queries), with each dialog
+// open, in the light and the dark colour scheme and, where the
 // engine can emulate them, under forced colours.
 // Usage: node axe_check.mjs PAGE_FILE [chromium|firefox|webkit]
 import { readFileSync } from 'node:fs';
@@ -44,8 +45,18 @@ async function checkScheme(options, scheme, found) {
       for (const character of '分') await page.press(character);
       await page.press('ArrowDown');
       found.push(...await violationsOf(page, `${where} find list`));
+      // Chosen, it is a recent query, which the emptied box lists.
+      await page.press('Enter');
+      await page.evaluate(() => { const box = document.getElementById('find'); box.focus(); box.select(); });
+      await page.press('Backspace');
+      await page.press('ArrowDown');
+      found.push(...await violationsOf(page, `${where} recent queries`));
       await page.press('Escape');
-      ++checked;
+      // The settings dialog.
+      await clickOn(page, '#settings-button');
+      found.push(...await violationsOf(page, `${where} settings dialog`));
+      await page.press('Escape');
+      checked += 3;
       // The error dialog over the area tab.
       await clickOn(page, '#tab-3');
       await page.evaluate(() => document.getElementById('edKm2').focus());
@@ -74,5 +85,5 @@ await probe.close();
 for (const [scheme, options] of schemes) checked += await checkScheme(options, scheme, found);
 for (const line of found) console.log(`FAILED (${engine}): ${line}`);
 console.log(`${engine}: axe-core found ${found.length} WCAG 2.1 A/AA violations in ${checked} states ` +
-  `(every tab in both layouts, the find list, the error and About dialogs; ${schemes.map(([name]) => name).join(', ')})`);
+  `(every tab in both layouts, the find list, its recent queries, the settings, error and About dialogs; ${schemes.map(([name]) => name).join(', ')})`);
 process.exitCode = found.length === 0 ? 0 : 1;

@@ -23,9 +23,10 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 const contentHash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
 // The page's modules in the order their imports need them; main.js starts the page.
-const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'find.js', 'main.js'];
+const modules = ['core.js', 'locale.js', 'build_page.js', 'shortened.js', 'fields.js', 'dialogs.js', 'date_span.js', 'kept.js', 'find.js', 'settings.js', 'main.js'];
 const template = read(pageDir, 'index.html');
-const style = read(pageDir, 'style.css');
+// The comments are the sources' readers', not the browser's: the page goes without them.
+const style = read(pageDir, 'style.css').replace(/\/\*[^]*?\*\/\s*/g, '');
 const description = '衡度宝：单位换算。时间、长度、面积、体积、容积、质量、速度、温度、压强等十六类，' +
   '法定单位与市制、英美制单位互换，每一位数字都算得准。';
 // The palette's window colour in each scheme, for the browser's own frame.
@@ -54,8 +55,11 @@ function singleScript() {
     .filter((line) => !/^import\s/.test(line) && !/^export\s+(default\s+\w+|\{[^}]*\});?\s*$/.test(line))
     .map((line) => line.replace(/^export\s+/, ''))
     .join('\n');
+  // A page module's lines that hold a comment alone go (the modules have no text that spans
+  // lines); the generated core's stay as emscripten wrote them.
+  const withoutCommentLines = (source) => source.split('\n').filter((line) => !/^\s*\/\//.test(line)).join('\n');
   const core = strip(read(coreDir, 'hengdubao-core.js'));
-  return [core, ...modules.map((name) => strip(read(pageDir, name)))].join('\n');
+  return [core, ...modules.map((name) => strip(withoutCommentLines(read(pageDir, name))))].join('\n');
 }
 
 // The OpenSearch description of `page`, an address relative to the description's own. Its

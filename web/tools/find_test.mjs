@@ -2,7 +2,9 @@
 // reads them, "/" and Ctrl+K, the list on every edit, Up, Down, Escape, Enter and a click,
 // choosing a conversion (the page then stands as if the amount had been typed into its unit's
 // box) and a unit, errors as list lines and never a dialog, the ?q= and #q= links, the OpenSearch
-// description, and the list laid over the page in every layout, moving nothing.
+// description, and the list laid over the page in every layout, moving nothing. The queries
+// chosen lately, listed in the empty box, kept, forgotten and not kept as the settings dialog
+// says; copying a line's digits or the whole line to the engine's real clipboard.
 // Usage: node find_test.mjs PAGE_FILE [chromium|firefox|webkit]
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -26,9 +28,11 @@ async function ready(page, address = url) {
 
 const browsers = browserPool(engine);
 
+// Each check starts with nothing kept: the pages of one browser share the file's storage.
 async function withPage(options, viewport, check) {
   await browsers.onPage(options, viewport, async (page) => {
     await ready(page);
+    await page.evaluate(() => localStorage.clear());
     await check(page);
   });
 }
@@ -179,6 +183,120 @@ await withPage({ locale: 'de-DE' }, { width: 1280, height: 800 }, async (page) =
   const chosen = await pageState(page);
   expect('de-DE: 1.5米 to 厘米 chosen', [chosen.values.edM, chosen.values.edCm, await page.evaluate(() => document.getElementById('error').open)],
     ['1,5', '150', false]);
+});
+
+// --- Recent queries ---------------------------------------------------------------------------
+// The empty box with the focus lists the queries chosen (by Enter or a click; an error is not
+// kept), the latest first, each once; Up and Down move, Enter puts one back, Delete forgets one.
+const emptyFind = async (page) => { await find(page, ''); await page.press('Backspace'); };
+const openSettings = (page) => page.click('#settings-button');
+const stored = (page) => page.evaluate(() => localStorage.getItem('hengdubao.recentQueries'));
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  await page.evaluate(() => document.getElementById('find').focus());
+  expect('nothing kept yet: no list', (await state(page)).expanded, 'false');
+  for (const [query, how] of [['5尺3寸 to 米', 'Enter'], ['英寸', 'click'], ['3分 to 秒', 'Enter'], ['5尺3寸 to xyz', 'Enter'], ['英寸', 'Enter']]) {
+    await find(page, query);
+    if (how === 'click') await page.click('#find-answer-1'); else await page.press('Enter');
+  }
+  await emptyFind(page);
+  expect('recent queries: the latest first, each once, no error', (await state(page)).lines, ['英寸', '3分 to 秒', '5尺3寸 to 米']);
+  await page.evaluate(() => document.getElementById('about-button').focus());
+  expect('an empty box without the focus lists nothing', (await state(page)).listShown, false);
+  await emptyFind(page);
+  await page.press('ArrowDown');
+  await page.press('ArrowDown');
+  await page.press('Delete');
+  const afterDelete = await state(page);
+  expect('Delete forgets the line reached, the next one reached instead', [afterDelete.lines, afterDelete.active], [['英寸', '5尺3寸 to 米'], 2]);
+  await page.press('ArrowUp');
+  await page.press('Enter');
+  expect('Enter puts a recent query back, with its answers', { text: await page.evaluate(() => document.getElementById('find').value), lines: (await state(page)).lines },
+    { text: '英寸', lines: ['英寸（长度）— “长度”页'] });
+  await ready(page);
+  await emptyFind(page);
+  expect('recent queries after a reload', (await state(page)).lines, ['英寸', '5尺3寸 to 米']);
+  // Twenty at most: the oldest goes.
+  for (let n = 1; n <= 21; ++n) {
+    await find(page, `${n}米`);
+    await page.press('Enter');
+  }
+  await emptyFind(page);
+  const many = (await state(page)).lines;
+  expect('twenty kept at most, the oldest gone', [many.length, many[0], many[19]], [20, '21米', '2米']);
+
+  // The settings dialog: clearing forgets every query; turning keeping off forgets them and
+  // keeps none after; turning it on keeps again.
+  await openSettings(page);
+  await page.click('#settings .clear');
+  expect('cleared: the button disabled, nothing stored', [await page.evaluate(() => document.querySelector('#settings .clear').disabled), await stored(page)], [true, null]);
+  await page.press('Escape');
+  await find(page, '英寸');
+  await page.press('Enter');
+  await openSettings(page);
+  await page.click('#settings input[type="checkbox"]');
+  await page.press('Escape');
+  expect('keeping off: what was kept forgotten', await stored(page), null);
+  await find(page, '3分 to 秒');
+  await page.press('Enter');
+  await emptyFind(page);
+  expect('keeping off: nothing kept, no list', [await stored(page), (await state(page)).expanded], [null, 'false']);
+  await openSettings(page);
+  await page.click('#settings input[type="checkbox"]');
+  await page.press('Escape');
+  await find(page, '3分 to 秒');
+  await page.press('Enter');
+  await emptyFind(page);
+  expect('keeping on again', (await state(page)).lines, ['3分 to 秒']);
+});
+
+// --- Copy ---------------------------------------------------------------------------------------
+// Ctrl+C copies the line reached: its digits alone, or a unit's or a recent query's line;
+// Ctrl+Shift+C the whole line; a line's copy button as Ctrl+C. Never a separator between groups
+// of digits. Read back from the engine's real clipboard: pasted by Ctrl+V into a text box of the
+// test's own in every engine, and where the engine lets the page read it (Chromium with the
+// permission granted, Firefox for what the page itself wrote; WebKit refuses), read by the page.
+async function clipboard(page) {
+  const read = await page.evaluate(() => navigator.clipboard.readText().catch(() => null));
+  await page.evaluate(() => {
+    const scratch = document.createElement('textarea');
+    scratch.id = 'scratch';
+    document.body.append(scratch);
+    scratch.focus();
+  });
+  await control(page, 'v');
+  const pasted = await page.evaluate(() => { const scratch = document.getElementById('scratch'); scratch.remove(); return scratch.value; });
+  return read === null || read === pasted ? pasted : `pasted ${pasted}, read ${read}`;
+}
+const shiftControl = async (page, key) => { await page.keyDown('Shift'); await control(page, key); await page.keyUp('Shift'); };
+// query, line reached by Down, how it is copied, what the clipboard holds
+const kCopies = [
+  ['1 英磅 to 克', 1, 'Ctrl+C', '453.59237'],
+  ['1 英磅 to 克', 1, 'Ctrl+Shift+C', '1 英磅 = 453.59237 克（经典：453.514739229）'],
+  ['1 英磅 to 克', 1, 'button', '453.59237'],
+  ['英寸', 1, 'Ctrl+C', '英寸（长度）— “长度”页'],
+  ['1,000米 to 厘米', 1, 'Ctrl+C', '100000'],
+  ['1,000米 to 厘米', 1, 'Ctrl+Shift+C', '1000米 = 100000 厘米（长度）'],
+  ['', 1, 'Ctrl+C', '1 英磅 to 克'], // a recent query
+];
+await withPage({}, { width: 1280, height: 800 }, async (page) => {
+  if (page.session) await page.session.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  await find(page, '1 英磅 to 克');
+  await page.press('Enter');
+  for (const [query, line, how, copied] of kCopies) {
+    if (query === '') await emptyFind(page); else await find(page, query);
+    for (let i = 0; i < line; ++i) await page.press('ArrowDown');
+    if (how === 'Ctrl+C') await control(page, 'c');
+    else if (how === 'Ctrl+Shift+C') await shiftControl(page, 'C');
+    else await page.click(`#find-answer-${line} .copy`);
+    const open = (await state(page)).expanded;
+    expect(`${how} on line ${line} of "${query}"`, { clipboard: await clipboard(page), open }, { clipboard: copied, open: 'true' });
+  }
+  // Text selected in the box is copied as in any box, the line reached or not.
+  await find(page, '1 英磅 to 克');
+  await page.press('ArrowDown');
+  await control(page, 'a');
+  await control(page, 'c');
+  expect('Ctrl+C with the query selected', await clipboard(page), '1 英磅 to 克');
 });
 
 // --- Links ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The web edition's tests in one engine: the golden scenarios (against the site, the single file
-# or both), the hosted site offline, the behaviour tests, the find box's tests and axe-core.
+# or both), the hosted site offline, the behaviour tests, the find box's tests, the settings
+# dialog's tests and axe-core.
 # WebKit's MiniBrowser needs a display: it gets an Xvfb of its own. Every suite runs; the status
 # says if any failed.
 # Usage: test_engine.sh BUILD_WEB SCENARIO_DIR chromium|firefox|webkit [site|file|both]
@@ -15,5 +16,6 @@ failed=0
 node "$here/offline_test.mjs" "$build/site" "$engine" || failed=1
 node "$here/behaviour_test.mjs" "$build/hengdubao.html" "$engine" || failed=1
 node "$here/find_test.mjs" "$build/hengdubao.html" "$engine" || failed=1
+node "$here/settings_test.mjs" "$build/hengdubao.html" "$engine" || failed=1
 node "$here/axe_check.mjs" "$build/hengdubao.html" "$engine" || failed=1
 exit $failed

@@ -66,7 +66,23 @@ class Driver {
   complain(message) { this.transcript.complain(message); }
 
   // A fresh page, as a new start. Once it is ready it must ask the network for nothing more.
+  // It starts as the desktop driver's window does, which has no settings: the boxes classic, no
+  // query kept and keeping off. The page reads keeping at each use, the boxes' writing at
+  // start, so a page that found anything else stored starts again.
   async reset() {
+    await this.page.goto(this.url);
+    await this.waitUntilReady();
+    const foundOther = await this.page.evaluate(() => {
+      try {
+        const other = Object.keys(localStorage).some((key) => key !== 'hengdubao.keepRecentQueries');
+        localStorage.clear();
+        localStorage.setItem('hengdubao.keepRecentQueries', 'false');
+        return other;
+      } catch {
+        return false; // storage refused: nothing is kept anyway
+      }
+    });
+    if (!foundOther) return;
     await this.page.goto(this.url);
     await this.waitUntilReady();
   }
