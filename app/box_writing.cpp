@@ -37,7 +37,7 @@ QMenu* createWritingMenu(const Writing& current, QWidget* parent,
     offer(menu, qstring(texts.writingClassic), Writing{});
     offer(menu, qstring(texts.writingExact), Writing{.exact = true});
     QMenu* digits = menu->addMenu(qstring(texts.writingDigits));
-    for (int count = kFewestOfferedDigits; count <= kMostOfferedDigits; ++count)
+    for (int count = pages::kFewestOfferedDigits; count <= pages::kMostOfferedDigits; ++count)
         offer(digits, qstring(texts.digitsCount).arg(count),
               Writing{.exact = true, .significantDigits = count});
     // The submenu says whether its choice is the current one.
@@ -50,7 +50,8 @@ Writing readWriting(const QSettings& settings) {
     Writing writing;
     writing.exact = settings.value(kExactKey, false).toBool();
     const int digits = settings.value(kDigitsKey, 0).toInt();
-    if (writing.exact && digits >= kFewestOfferedDigits && digits <= kMostOfferedDigits)
+    if (writing.exact && digits >= pages::kFewestOfferedDigits &&
+        digits <= pages::kMostOfferedDigits)
         writing.significantDigits = digits;
     return writing;
 }

@@ -13,10 +13,6 @@ class QWidget;
 
 namespace hdb {
 
-// The significant digits the menu offers.
-inline constexpr int kFewestOfferedDigits = 4;
-inline constexpr int kMostOfferedDigits = 18;
-
 // A submenu of the choices, the current one checked; `chosen` gets the one picked.
 QMenu* createWritingMenu(const Writing& current, QWidget* parent,
                          std::function<void(const Writing&)> chosen);

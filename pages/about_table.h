@@ -56,6 +56,11 @@ struct WindowTexts {
     std::string_view digitsCount;    // one of those counts, "%1" the number
 };
 
+// The counts of significant digits the boxes may be written with, in the desktop's menu and the
+// web page's settings alike.
+inline constexpr int kFewestOfferedDigits = 4;
+inline constexpr int kMostOfferedDigits = 18;
+
 const WindowTexts& windowTexts();
 
 } // namespace hdb::pages

@@ -11,9 +11,6 @@
 namespace hdb::web {
 namespace {
 
-// The counts of significant digits the boxes may be written with, as the desktop's menu offers.
-constexpr int kFewestOfferedDigits = 4;
-constexpr int kMostOfferedDigits = 18;
 
 void writePosition(JsonWriter& json, std::string_view name, int left, int top) {
     json.key(name).beginArray().value(left).value(top).endArray();
@@ -190,8 +187,8 @@ void writeAbout(JsonWriter& json) {
         .member("digitsCount", window.digitsCount)
         .key("digitsOffered")
         .beginArray()
-        .value(kFewestOfferedDigits)
-        .value(kMostOfferedDigits)
+        .value(pages::kFewestOfferedDigits)
+        .value(pages::kMostOfferedDigits)
         .endArray()
         .endObject();
 }
