@@ -55,7 +55,11 @@ export function createSettingsDialog(dialog, button, texts, writing, chosen) {
   clear.addEventListener('click', () => { recentQueries.clear(); showKept(); });
 
   dialog.querySelector('.close').addEventListener('click', () => dialog.close());
-  dialog.addEventListener('close', () => button.focus());
+  // The close event comes a task after Escape or the close button: by then the user may have
+  // put the focus elsewhere, which it must not be taken from.
+  dialog.addEventListener('close', () => {
+    if (document.activeElement === document.body || dialog.contains(document.activeElement)) button.focus();
+  });
   button.addEventListener('click', () => {
     showKept();
     dialog.showModal();
