@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace hdb::console {
@@ -90,22 +91,25 @@ void writeError(std::string_view utf8) {
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty decides, as for any
 // program's messages. With none set the C library runs in the C locale, which is English.
-bool prefersEnglish() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+// The value of the first of these variables that is set and not empty, or null.
+const char* firstLocaleSetting(std::initializer_list<const char*> variables) {
+    for (const char* variable : variables) {
         const char* value = std::getenv(variable);
         if (value && *value)
-            return namesEnglish(value);
+            return value;
     }
-    return true;
+    return nullptr;
 }
 
+bool prefersEnglish() {
+    const char* value = firstLocaleSetting({"LC_ALL", "LC_MESSAGES", "LANG"});
+    return !value || namesEnglish(value);
+}
+
+// Numbers follow LC_NUMERIC rather than LC_MESSAGES; with none set, the C locale's point.
 bool prefersDecimalComma() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value)
-            return namesDecimalComma(value);
-    }
-    return false;
+    const char* value = firstLocaleSetting({"LC_ALL", "LC_NUMERIC", "LANG"});
+    return value && namesDecimalComma(value);
 }
 
 } // namespace hdb::console
